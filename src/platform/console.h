@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace kelvio {
+
+// One plain line of diagnostics on the standard output. Never a token, a digest or an access code.
+void printLine(const QString& line);
+
+using ConsoleSink = std::function<void(const QString& line)>;
+
+// Sends the lines to `sink`, or to the standard output when it is empty. Returns the earlier sink.
+ConsoleSink redirectConsole(ConsoleSink sink);
+
+}  // namespace kelvio

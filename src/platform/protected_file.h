@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "platform/platform.h"
+
+namespace kelvio {
+
+// One file: encrypted for the current user on Windows, readable by its owner alone elsewhere.
+// A file that is damaged, or comes from another account, is an empty store.
+class ProtectedFile final : public ProtectedStore {
+public:
+    explicit ProtectedFile(QString path) : path_(std::move(path)) {}
+
+    std::optional<QString> value(const QString& key) const override;
+    bool setValue(const QString& key, const QString& value) override;
+    bool remove(const QString& key) override;
+
+private:
+    QJsonObject load() const;
+    bool save(const QJsonObject& entries);
+
+    QString path_;
+};
+
+}  // namespace kelvio

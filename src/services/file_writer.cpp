@@ -1,0 +1,93 @@
+#include "services/file_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "platform/byte_array.h"
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace kelvio {
+namespace {
+
+constexpr char preferencesName[] = "preferences.csv";
+constexpr char configStem[] = "config_corvane_pac";
+constexpr char logStem[] = "log_corvane_pac";
+
+QString inside(const QString& directory, const QString& fileName) {
+    return directory.isEmpty() ? QString() : directory + '/' + fileName;
+}
+
+QByteArray csvLine(const QStringList& cells) {
+    return (cells.join(';') + ";\n").toUtf8();
+}
+
+// The serial number comes from the peer and must stay a part of one file name on every system.
+QString serialText(ByteView serialNumber) {
+    QString text;
+    for (const std::uint8_t byte : serialNumber) {
+        const QChar character = byte == 0 ? QChar(' ') : QChar(byte);
+        const bool unsafe =
+            character.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(character);
+        text += unsafe ? QChar('_') : character;
+    }
+    return text.trimmed();
+}
+
+std::optional<QString> readUtf8(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decode(file.readAll());
+    if (decode.hasError() || file.error() != QFile::NoError) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+QString FileWriter::getCorvaneDirectory() const {
+    return folders_.home.isEmpty() ? QString() : folders_.home + QDir::separator() + ".corvane";
+}
+
+std::optional<QString> FileWriter::readPreferences() const {
+    const QString path = pathOf(preferencesName);
+    const bool exists = QFileInfo::exists(path);
+    const auto text = exists ? readUtf8(path) : std::nullopt;
+    if (!text) printLine("Couldn't read file");
+    return exists ? text : QString();
+}
+
+bool FileWriter::writePreferences(const QList<QStringList>& entries) const {
+    QByteArray content = csvLine({"key", "value", "type"});
+    for (const QStringList& entry : entries) content += csvLine(entry);
+    return replaceFile(pathOf(preferencesName), content + '\n');
+}
+
+bool FileWriter::createConfigFile(ByteView serialNumber, ByteView image) const {
+    return replaceFile(pathOf(configStem + serialText(serialNumber) + ".bin"), toByteArray(image));
+}
+
+bool FileWriter::addLineToLog(ByteView serialNumber, const QStringList& header,
+                              const QStringList& cells) const {
+    const QString path = pathOf(logStem + serialText(serialNumber) + ".csv");
+    // By size, because a first write on a full disk leaves an empty file.
+    const bool isNew = QFileInfo(path).size() == 0;
+    const QByteArray heading = isNew ? csvLine(QStringList("date") + header) : QByteArray();
+    const QString stamp = clock_.localTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz");
+    return appendToFile(path, heading + csvLine(QStringList(stamp) + cells));
+}
+
+void FileWriter::newConfig() const {
+    removeFile(inside(folders_.downloads, QString(configStem) + ".csv"));
+}
+
+void FileWriter::newLog() const {
+    removeFile(inside(folders_.downloads, QString(logStem) + ".csv"));
+}
+
+QString FileWriter::pathOf(const QString& fileName) const {
+    return inside(getCorvaneDirectory(), fileName);
+}
+
+}  // namespace kelvio

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "platform/platform.h"
+
+namespace kelvio {
+
+// The names and the CSV form of the files in the maker directory. A write that fails prints why.
+class FileWriter {
+public:
+    explicit FileWriter(const Platform& platform) : folders_(platform.folders), clock_(platform.clock) {}
+
+    // Empty when the system names no home directory.
+    QString getCorvaneDirectory() const;
+
+    // The text of the preferences file: empty when there is no such file, none when it cannot be read.
+    std::optional<QString> readPreferences() const;
+    bool writePreferences(const QList<QStringList>& entries) const;
+
+    // `serialNumber` is the heat pump's field as it came from the wire.
+    bool createConfigFile(ByteView serialNumber, ByteView image) const;
+    // Adds one time-stamped line, after the header when the log is new.
+    bool addLineToLog(ByteView serialNumber, const QStringList& header, const QStringList& cells) const;
+
+    // These delete files of fixed names in the download directory, never a recording.
+    void newConfig() const;
+    void newLog() const;
+
+private:
+    QString pathOf(const QString& fileName) const;
+
+    const Folders& folders_;
+    const Clock& clock_;
+};
+
+}  // namespace kelvio
