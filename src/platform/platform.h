@@ -51,7 +51,8 @@ public:
     virtual ~ProcessRunner() = default;
 
     // `done` runs from the event loop once the program has ended or could not start, unless `owner` is gone.
-    virtual void run(const QString& program, const QStringList& arguments, QObject* owner, Completion done) = 0;
+    virtual void run(const QString& program, const QStringList& arguments, QObject* owner,
+                     Completion done) = 0;
 };
 
 class WindowTitle {
