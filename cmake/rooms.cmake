@@ -38,3 +38,14 @@ set(KELVIO_WIDGET_HEADERS ${KELVIO_CORE_HEADERS}
 kelvio_precompiled(standard HEADERS ${KELVIO_STANDARD_HEADERS})
 kelvio_precompiled(core LINK Qt6::Core HEADERS ${KELVIO_CORE_HEADERS})
 kelvio_precompiled(widgets LINK Qt6::Widgets HEADERS ${KELVIO_WIDGET_HEADERS})
+
+# kelvio_program_library(<target> <folder> <source>...)
+# A library that the engine can load: <folder>/data/app.so, under that name on Windows too.
+function(kelvio_program_library target folder)
+    add_library(${target} MODULE ${ARGN})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME app SUFFIX .so
+                          LIBRARY_OUTPUT_DIRECTORY ${folder}/data)
+endfunction()
