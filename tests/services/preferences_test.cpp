@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "services/preferences_service.h"
+#include "support/console_capture.h"
+#include "support/full_disk.h"
+#include "support/test_platform.h"
+
+namespace kelvio {
+namespace {
+
+struct Preferences : testing::Test {
+    std::string file() const { return contentOf(path).toStdString(); }
+
+    TestPlatform machine;
+    ConsoleCapture console;
+    PreferencesService preferences{machine.platform()};
+    const QString path = machine.makerFile("preferences.csv");
+};
+
+TEST_F(Preferences, TheFileIsExactToTheByte) {
+    EXPECT_EQ(preferences.getValue(preference::locale), std::nullopt);
+    EXPECT_TRUE(console.shows("Couldn't read file"));
+
+    ASSERT_TRUE(preferences.setValue(preference::locale, "fr"));
+    EXPECT_EQ(file(), "key;value;type;\nlocale;fr;string;\n\n");
+
+    preferences.setValue(preference::paddingTop, 20);
+    preferences.setValue(preference::luminosite, 0.1 + 0.2);
+    preferences.setValue(preference::uploadingApk, false);
+    preferences.setValue(PreferenceKey<int>{"count"}, -3);
+    preferences.setValue(preference::locale, "né");
+    EXPECT_EQ(file(),
+              "key;value;type;\n"
+              "locale;n\xC3\xA9;string;\n"
+              "paddingTop;20.0;double;\n"
+              "luminosite;0.30000000000000004;double;\n"
+              "uploading_apk;false;boolean;\n"
+              "count;-3;int;\n"
+              "\n");
+    EXPECT_EQ(preferences.getValue(preference::locale), "né");
+    EXPECT_EQ(preferences.getValue(preference::luminosite), 0.1 + 0.2);
+    EXPECT_EQ(preferences.getValue(PreferenceKey<int>{"count"}), -3);
+}
+
+TEST_F(Preferences, ABadLineSpoilsOnlyItself) {
+    putFile(path,
+            "app_version;header;string;\r\n"
+            "locale;fr;string;\r\n"
+            "paddingTop;twenty;double;\n"
+            "paddingLeft;12.5;double;\n"
+            "paddingLeft;NaN;double;\n"
+            "paddingRight;3;float;\n"
+            "paddingBottom;4;string;\n"
+            "count;1.5;int;\n"
+            "short;line\n"
+            "uploading_apk;True;boolean;\n"
+            "flag;true;bool;\n"
+            "locale;en;string;\n");
+    EXPECT_EQ(preferences.getValue(preference::locale), "en");
+    EXPECT_EQ(preferences.getValue(preference::paddingLeft), 12.5);
+    EXPECT_EQ(preferences.getValue(preference::uploadingApk), false);
+    EXPECT_EQ(preferences.getValue(PreferenceKey<bool>{"flag"}), true);
+    EXPECT_EQ(preferences.getValue(preference::appVersion), std::nullopt);
+    EXPECT_EQ(preferences.getValue(PreferenceKey<int>{"count"}), std::nullopt);
+    for (const auto key : {preference::paddingTop, preference::paddingRight, preference::paddingBottom}) {
+        EXPECT_EQ(preferences.getValue(key), std::nullopt) << key.name;
+    }
+}
+
+TEST_F(Preferences, AWriteKeepsEveryOtherEntryInItsPlace) {
+    putFile(path, "anything\nlocale;fr;string;\nratio;3;float;\ntop;bad;double;\nstray\nlocale;en;string;\n");
+    ASSERT_TRUE(preferences.setValue(preference::locale, "nl"));
+    EXPECT_EQ(file(),
+              "key;value;type;\nlocale;nl;string;\nratio;3;float;\ntop;bad;double;\nlocale;nl;string;\n\n");
+}
+
+TEST_F(Preferences, AnUnreadableFileIsNotOverwritten) {
+    for (const char* notUtf8 : {"key;value;type;\nlocale;\xE9t\xE9;string;\n", "key;value;type;\ncut;\xC3"}) {
+        putFile(path, notUtf8);
+        EXPECT_EQ(preferences.getValue(preference::locale), std::nullopt);
+        EXPECT_FALSE(preferences.setValue(preference::locale, "fr"));
+        EXPECT_EQ(file(), notUtf8);
+    }
+}
+
+TEST_F(Preferences, AWriteCutShortAtAnyByteLeavesTheOldFile) {
+    const std::string before = "key;value;type;\nlocale;fr;string;\n\n";
+    const std::string after = "key;value;type;\nlocale;en;string;\n\n";
+    putFile(path, before.c_str());
+
+    for (rlim_t room = 0; room <= after.size(); ++room) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const FullDisk killer(room, [](int) { std::raise(SIGKILL); });
+            _exit(preferences.setValue(preference::locale, "en") ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool fits = room == after.size();
+        EXPECT_EQ(WIFSIGNALED(status), !fits) << room;
+        EXPECT_EQ(file(), fits ? after : before) << room;
+    }
+}
+
+TEST_F(Preferences, AWriteThatCannotBeDoneFailsAloud) {
+    const auto failsAloud = [&] {
+        console.lines.clear();
+        return !preferences.setValue(preference::locale, "en") && console.shows("Couldn't write");
+    };
+    preferences.setValue(preference::locale, "fr");
+    const bool onFullDisk = (FullDisk(10), failsAloud());
+    EXPECT_TRUE(onFullDisk);
+    EXPECT_EQ(preferences.getValue(preference::locale), "fr");
+
+    // A file in place of the folder, a file system that nobody may write, and no home at all.
+    for (const QString& home : {path, QString("/proc"), QString()}) {
+        machine.folders.home = home;
+        EXPECT_TRUE(failsAloud()) << qPrintable(home);
+    }
+}
+
+}  // namespace
+}  // namespace kelvio
