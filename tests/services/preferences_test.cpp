@@ -31,33 +31,31 @@ TEST_F(Preferences, TheFileIsExactToTheByte) {
     preferences.setValue(preference::uploadingApk, false);
     preferences.setValue(PreferenceKey<int>{"count"}, -3);
     preferences.setValue(preference::locale, "né");
-    EXPECT_EQ(file(),
-              "key;value;type;\n"
-              "locale;n\xC3\xA9;string;\n"
-              "paddingTop;20.0;double;\n"
-              "luminosite;0.30000000000000004;double;\n"
-              "uploading_apk;false;boolean;\n"
-              "count;-3;int;\n"
-              "\n");
+    EXPECT_EQ(file(), "key;value;type;\n"
+                      "locale;n\xC3\xA9;string;\n"
+                      "paddingTop;20.0;double;\n"
+                      "luminosite;0.30000000000000004;double;\n"
+                      "uploading_apk;false;boolean;\n"
+                      "count;-3;int;\n"
+                      "\n");
     EXPECT_EQ(preferences.getValue(preference::locale), "né");
     EXPECT_EQ(preferences.getValue(preference::luminosite), 0.1 + 0.2);
     EXPECT_EQ(preferences.getValue(PreferenceKey<int>{"count"}), -3);
 }
 
 TEST_F(Preferences, ABadLineSpoilsOnlyItself) {
-    putFile(path,
-            "app_version;header;string;\r\n"
-            "locale;fr;string;\r\n"
-            "paddingTop;twenty;double;\n"
-            "paddingLeft;12.5;double;\n"
-            "paddingLeft;NaN;double;\n"
-            "paddingRight;3;float;\n"
-            "paddingBottom;4;string;\n"
-            "count;1.5;int;\n"
-            "short;line\n"
-            "uploading_apk;True;boolean;\n"
-            "flag;true;bool;\n"
-            "locale;en;string;\n");
+    putFile(path, "app_version;header;string;\r\n"
+                  "locale;fr;string;\r\n"
+                  "paddingTop;twenty;double;\n"
+                  "paddingLeft;12.5;double;\n"
+                  "paddingLeft;NaN;double;\n"
+                  "paddingRight;3;float;\n"
+                  "paddingBottom;4;string;\n"
+                  "count;1.5;int;\n"
+                  "short;line\n"
+                  "uploading_apk;True;boolean;\n"
+                  "flag;true;bool;\n"
+                  "locale;en;string;\n");
     EXPECT_EQ(preferences.getValue(preference::locale), "en");
     EXPECT_EQ(preferences.getValue(preference::paddingLeft), 12.5);
     EXPECT_EQ(preferences.getValue(preference::uploadingApk), false);
