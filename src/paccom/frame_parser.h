@@ -1,0 +1,23 @@
+#pragma once
+
+#include "paccom/frame.h"
+
+namespace kelvio {
+
+struct PacValues;
+
+enum class Dispatch {
+    Applied,     // decoded into the store
+    Empty,       // no payload: nothing was touched
+    Unhandled,   // an answer that carries nothing for the store, or an unknown command
+    Refused,     // wrong length: no record changed, and fault 931 is raised
+    SelfUpdate,  // a step of the self-update (SelfUpdateStep), which is the caller's to take
+};
+
+// Routes a received frame to the command that decodes it.
+struct FrameParser {
+    // Any frame with a payload first clears the fault 931 of the frame before it.
+    static Dispatch parseFrame(const Frame& frame, PacValues& store);
+};
+
+}  // namespace kelvio
