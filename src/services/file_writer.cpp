@@ -19,8 +19,10 @@ QString inside(const QString& directory, const QString& fileName) {
     return directory.isEmpty() ? QString() : directory + '/' + fileName;
 }
 
-QByteArray csvLine(const QStringList& cells) {
-    return (cells.join(';') + ";\n").toUtf8();
+QByteArray csvLine(const CsvCells& cells) {
+    std::string line;
+    for (const std::string& cell : cells) line.append(cell).push_back(';');
+    return QByteArray::fromStdString(line + '\n');
 }
 
 // The serial number comes from the peer and must stay a part of one file name on every system.
@@ -58,9 +60,9 @@ std::optional<QString> FileWriter::readPreferences() const {
     return exists ? text : QString();
 }
 
-bool FileWriter::writePreferences(const QList<QStringList>& entries) const {
+bool FileWriter::writePreferences(const std::vector<CsvCells>& entries) const {
     QByteArray content = csvLine({"key", "value", "type"});
-    for (const QStringList& entry : entries) content += csvLine(entry);
+    for (const CsvCells& entry : entries) content += csvLine(entry);
     return replaceFile(pathOf(preferencesName), content + '\n');
 }
 
@@ -68,14 +70,14 @@ bool FileWriter::createConfigFile(ByteView serialNumber, ByteView image) const {
     return replaceFile(pathOf(configStem + serialText(serialNumber) + ".bin"), toByteArray(image));
 }
 
-bool FileWriter::addLineToLog(ByteView serialNumber, const QStringList& header,
-                              const QStringList& cells) const {
+bool FileWriter::addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header,
+                              const CsvCells& cells) const {
     const QString path = pathOf(logStem + serialText(serialNumber) + ".csv");
     // By size, because a first write on a full disk leaves an empty file.
     const bool isNew = QFileInfo(path).size() == 0;
-    const QByteArray heading = isNew ? csvLine(QStringList("date") + header) : QByteArray();
+    const QByteArray heading = isNew ? "date;" + csvLine(header()) : QByteArray();
     const QString stamp = clock_.localTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz");
-    return appendToFile(path, heading + csvLine(QStringList(stamp) + cells));
+    return appendToFile(path, heading + stamp.toUtf8() + ';' + csvLine(cells));
 }
 
 void FileWriter::newConfig() const {

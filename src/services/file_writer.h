@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <optional>
 
+#include "paccom/record.h"
 #include "platform/platform.h"
 
 namespace kelvio {
@@ -17,12 +18,12 @@ public:
 
     // The text of the preferences file: empty when there is no such file, none when it cannot be read.
     std::optional<QString> readPreferences() const;
-    bool writePreferences(const QList<QStringList>& entries) const;
+    bool writePreferences(const std::vector<CsvCells>& entries) const;
 
     // `serialNumber` is the heat pump's field as it came from the wire.
     bool createConfigFile(ByteView serialNumber, ByteView image) const;
     // Adds one time-stamped line, after the header when the log is new.
-    bool addLineToLog(ByteView serialNumber, const QStringList& header, const QStringList& cells) const;
+    bool addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header, const CsvCells& cells) const;
 
     // These delete files of fixed names in the download directory, never a recording.
     void newConfig() const;

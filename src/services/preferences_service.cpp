@@ -13,6 +13,7 @@ using AnyValue = std::variant<QString, double, int, bool>;
 struct PreferencesValues {
     QString key, value, type;
 
+    CsvCells toCSVContent() const { return {key.toStdString(), value.toStdString(), type.toStdString()}; }
     bool operator==(const PreferencesValues&) const = default;
 };
 
@@ -79,8 +80,8 @@ bool store(const FileWriter& files, const PreferencesValues& changed) {
     // A self-update sets the same flag at every chunk, which would wear the screen's flash memory.
     if (entries == before) return true;
 
-    QList<QStringList> lines;
-    for (const auto& [key, value, type] : entries) lines.append({key, value, type});
+    std::vector<CsvCells> lines;
+    for (const PreferencesValues& entry : entries) lines.push_back(entry.toCSVContent());
     return files.writePreferences(lines);
 }
 

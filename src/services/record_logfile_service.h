@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/file_writer.h"
+
+namespace kelvio {
+
+struct PacValues;
+
+// Records a heat pump for the factory: a log of its status and modes, and an image of its configuration.
+class RecordLogfileService {
+public:
+    RecordLogfileService(const Platform& platform, PacValues& store)
+        : files_(platform), store_(store), logTimer_(platform.clock) {}
+
+    // Writes the image and a first line, then one line every `recordTime` seconds. The caller has set
+    // `recordingData`; it is cleared again when the first line cannot be written.
+    void startRecording();
+    void endRecording();
+
+    // Writes the image alone.
+    void recordConfig();
+
+private:
+    bool launchLog();
+
+    FileWriter files_;
+    PacValues& store_;
+    Timer logTimer_;
+};
+
+}  // namespace kelvio
