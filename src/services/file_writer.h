@@ -23,7 +23,8 @@ public:
     // `serialNumber` is the heat pump's field as it came from the wire.
     bool createConfigFile(ByteView serialNumber, ByteView image) const;
     // Adds one time-stamped line, after the header when the log is new.
-    bool addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header, const CsvCells& cells) const;
+    bool addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header,
+                      const CsvCells& cells) const;
 
     // These delete files of fixed names in the download directory, never a recording.
     void newConfig() const;

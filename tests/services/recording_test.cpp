@@ -106,7 +106,8 @@ TEST_F(Recording, TheImageIsExactToTheByte) {
     recorder.recordConfig();
     const QByteArray image = contentOf(imagePath);
     ASSERT_EQ(image.size(), 5288);
-    for (int offset = 0; offset < image.size(); ++offset) ASSERT_EQ(image[offset], expected[offset]) << offset;
+    for (int offset = 0; offset < image.size(); ++offset)
+        ASSERT_EQ(image[offset], expected[offset]) << offset;
     EXPECT_FALSE(QFile::exists(logPath));
 }
 
@@ -116,10 +117,9 @@ TEST_F(Recording, TheLogFileIsExactToTheByte) {
     files.addLineToLog(serialNumber, [] { return CsvCells{"A : x", "zone 1"}; }, {"-5", " "});
     machine.clock.advance(4h + 7ms);
     files.addLineToLog(serialNumber, [] { return CsvCells{"another header"}; }, {"12", " "});
-    EXPECT_EQ(contentOf(logPath).toStdString(),
-              "date;A : x;zone 1;\n"
-              "2026-03-15T10:30:00.000;-5; ;\n"
-              "2026-03-15T14:30:00.007;12; ;\n");
+    EXPECT_EQ(contentOf(logPath).toStdString(), "date;A : x;zone 1;\n"
+                                                "2026-03-15T10:30:00.000;-5; ;\n"
+                                                "2026-03-15T14:30:00.007;12; ;\n");
 }
 
 TEST_F(Recording, EachValueStandsUnderItsHeading) {
