@@ -27,6 +27,13 @@ function(kelvio_room folder)
     endif()
 endfunction()
 
+# kelvio_embed_files(<target> <prefix> <folder> <file>...): readable as ":/<prefix>/<file>".
+function(kelvio_embed_files target prefix folder)
+    list(TRANSFORM ARGN PREPEND ${folder}/)
+    qt_add_resources(${target} ${prefix} PREFIX /${prefix} BASE ${folder} FILES ${ARGN}
+                     OPTIONS --no-compress --format-version 1)
+endfunction()
+
 set(KELVIO_STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional> <ranges>
     <span> <string> <string_view> <variant> <vector>)

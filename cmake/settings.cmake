@@ -4,6 +4,8 @@ set(KELVIO_RESET_CODE_CHARACTER "0" CACHE STRING "Character that fills an access
 set(KELVIO_FACTORY_CODE_OFFSET "10" CACHE STRING "Added to the day of the month in the factory code")
 set(KELVIO_RELAY_HOST "localhost" CACHE STRING "Host name of the relay server")
 set(KELVIO_RELAY_KEY "PlomyrdGwzit7394" CACHE STRING "Key of the relay's password digest")
+set(KELVIO_FONT_FOLDER "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF" CACHE PATH
+    "Folder of Roboto-Regular.ttf and Roboto-Bold.ttf")
 
 function(kelvio_check_setting name pattern expected)
     if(NOT "${${name}}" MATCHES "^${pattern}$")

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+namespace kelvio::colors {
+
+inline constexpr QColor page{0x00, 0x00, 0x00};
+inline constexpr QColor panel{0x1D, 0x1D, 0x1B};
+inline constexpr QColor raised{0x33, 0x33, 0x31};  // dialogs and messages, which lie over panels
+inline constexpr QColor frame{0x6F, 0x6F, 0x6E};
+inline constexpr QColor text{0xFF, 0xFF, 0xFF};
+inline constexpr QColor hint{0xA8, 0xA8, 0xA6};
+inline constexpr QColor warning{0xF5, 0x3D, 0x3D};
+inline constexpr QColor accent{0xBC, 0xBE, 0x00};
+inline constexpr QColor focus{0x3A, 0xBA, 0xD9};
+inline constexpr QColor pressed{0xFF, 0xFF, 0xFF, 0x40};
+inline constexpr QColor veil{0x00, 0x00, 0x00, 0xB0};
+
+}  // namespace kelvio::colors
