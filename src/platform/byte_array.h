@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include "paccom/frame.h"
 
@@ -14,6 +15,13 @@ inline QByteArray toByteArray(ByteView bytes) {
 // Valid as long as `bytes` is.
 inline ByteView viewOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size())};
+}
+
+// As the console shows bytes: "[2, 1, 255]".
+inline QString listOf(ByteView bytes) {
+    QStringList numbers;
+    for (const std::uint8_t byte : bytes) numbers << QString::number(byte);
+    return '[' + numbers.join(", ") + ']';
 }
 
 }  // namespace kelvio
