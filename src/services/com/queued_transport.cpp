@@ -1,0 +1,182 @@
+#include "services/com/queued_transport.h"
+
+#include <algorithm>
+
+#include "paccom/commands.h"
+#include "paccom/envelope.h"
+#include "platform/console.h"
+#include "services/services.h"
+
+namespace kelvio {
+namespace {
+
+constexpr Millis writeGap = 200ms;
+constexpr Millis longestSilence = 10s;
+
+// The self-update frames fold their control bits into `scom`; a received frame never does.
+int subCommand(const Frame& frame) {
+    return frame.scom & 0x3F;
+}
+
+bool sameCodes(const Frame& one, const Frame& other) {
+    return one.com == other.com && subCommand(one) == subCommand(other);
+}
+
+bool sameKind(const Frame& one, const Frame& other) {
+    return one.com == other.com && one.scom == other.scom && one.ctrl == other.ctrl &&
+           one.destination == other.destination;
+}
+
+template <class... Commands>
+bool isOneOf(const Frame& frame) {
+    return ((frame.com == Commands::com && frame.scom == Commands::scom) || ...);
+}
+
+// The bytes as a list of numbers. Access codes are left out, with the CRC that would give them away.
+void printBytes(ByteView bytes, const Frame& frame, bool enveloped) {
+    const bool secret = isOneOf<SC_INSTALL_INSTALL_PAC, SC_USINE_INSTALL_PAC, SC_USINE_PASSWORD>(frame);
+    if (secret) bytes = bytes.first(frameHeaderLength + (enveloped ? Envelope::headerLength : 0));
+
+    QStringList numbers;
+    for (const std::uint8_t byte : bytes) numbers << QString::number(byte);
+    if (secret) numbers << "...";
+    printLine('[' + numbers.join(", ") + ']');
+}
+
+}  // namespace
+
+void QueuedTransport::Commande::end(SendResult result) {
+    for (auto& completer : completers) completer.complete(result);
+}
+
+QueuedTransport::QueuedTransport(Services& services, const LinkSettings& settings)
+    : services_(services),
+      settings_(settings),
+      clock_(services.platform.clock),
+      pump_(clock_),
+      watchdog_(clock_) {}
+
+void QueuedTransport::start() {
+    linkHeld_ = true;
+    openedAt_ = clock_.now();
+    lastReceive_.reset();
+    watchdog_.every(settings_.watchdogPeriod, [this] { watch(); });
+}
+
+void QueuedTransport::shut() {
+    closeLink();
+    openedAt_.reset();
+    pump_.cancel();
+    watchdog_.cancel();
+    endPending(SendResult::NoLink);
+    for (Commande& command : queue_) command.end(SendResult::NoLink);
+    queue_.clear();
+}
+
+void QueuedTransport::disconnect() {
+    services_.recorder.endRecording();
+    shut();
+    report(LinkStatus::Disconnected);
+}
+
+void QueuedTransport::sendTrame(const Frame& frame, bool noWait, Completer<SendResult> done) {
+    if (!linkHeld_) connect(std::nullopt);
+    if (!openedAt_) return done.complete(SendResult::NoLink);
+
+    Bytes bytes = prepareTrame(frame);
+    printBytes(bytes, frame, false);
+    if (settings_.enveloped) bytes = Envelope{EnvelopeType::Frame, std::move(bytes)}.wireBytes();
+    if (settings_.logsQueuing) {
+        printLine("list");
+        printBytes(bytes, frame, settings_.enveloped);
+    }
+    if (noWait && settings_.honoursNoWait) done.complete(SendResult::Done);
+    enqueue({std::move(bytes), {std::move(done)}, frame, clock_.now() + settings_.queueDelay});
+    wakePump();
+}
+
+void QueuedTransport::enqueue(Commande command) {
+    const auto isReplaced = [&](const Commande& queued) { return sameKind(queued.trame, command.trame); };
+    const auto slot = settings_.supersedes ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
+    if (slot == queue_.end()) return queue_.push_back(std::move(command));
+
+    command.completers.insert(command.completers.begin(), slot->completers.begin(), slot->completers.end());
+    *slot = std::move(command);
+}
+
+// The pump sleeps while it has nothing to do, but keeps the beat that began when the link opened.
+void QueuedTransport::wakePump() {
+    if (pump_.active() || (queue_.empty() && !pending_)) return;
+    const Millis sinceLastBeat = (clock_.now() - *openedAt_) % settings_.pumpPeriod;
+    pump_.once(settings_.pumpPeriod - sinceLastBeat, [this] { pump(); });
+}
+
+void QueuedTransport::pump() {
+    if (mayWrite()) writeHead();
+    if (pending_ && olderThan(lastSend_, settings_.answerTimeout)) endPending(SendResult::Timeout);
+    wakePump();
+}
+
+bool QueuedTransport::mayWrite() const {
+    if (pending_ || queue_.empty() || queue_.front().readyAt > clock_.now()) return false;
+    if (lastSend_ && !olderThan(lastSend_, writeGap)) return false;
+    return !settings_.quietTime || olderThan(lastReceive_, *settings_.quietTime);
+}
+
+void QueuedTransport::writeHead() {
+    pending_ = std::move(queue_.front());
+    queue_.pop_front();
+
+    // The transport's very first write waits for its answer, whatever it is.
+    const bool unanswered =
+        settings_.updatesUnanswered && pending_->trame.com == CommandCode::SelfUpdate && lastSend_;
+    if (!unanswered) {
+        printLine("SENT COMMAND");
+        printBytes(pending_->bytes, pending_->trame, settings_.enveloped);
+    }
+    write(pending_->bytes);
+    noteSend();
+    if (unanswered) endPending(SendResult::Done);
+}
+
+void QueuedTransport::endPending(SendResult result) {
+    if (pending_) pending_->end(result);
+    pending_.reset();
+}
+
+void QueuedTransport::noteReceive() {
+    lastReceive_ = clock_.now();
+}
+
+void QueuedTransport::noteSend() {
+    lastSend_ = clock_.now();
+}
+
+void QueuedTransport::receive(const Frame& frame) {
+    // An earlier frame of the same read may have ended the link.
+    if (!openedAt_) return;
+
+    const bool isAnswer = pending_ && sameCodes(frame, pending_->trame);
+    if (settings_.logsReceiving) {
+        const QString line = isAnswer ? "ack command : %1_%2" : "other command : %1_%2";
+        printLine(line.arg(frame.com).arg(frame.scom));
+    }
+    // Taken out first, because dispatching a frame can send another or end the link.
+    std::optional<Commande> answered = isAnswer ? std::exchange(pending_, std::nullopt) : std::nullopt;
+    const bool accepted = services_.dispatch(frame);
+    if (!answered) return;
+    if (frame.data.empty()) return answered->end(SendResult::EmptyAnswer);
+    answered->end(accepted ? SendResult::Done : SendResult::RefusedAnswer);
+}
+
+void QueuedTransport::watch() {
+    if (!olderThan(lastReceive_, longestSilence)) return;
+    printLine("COM HAS CRASHED !!!");
+    expire();
+}
+
+bool QueuedTransport::olderThan(const std::optional<Millis>& time, Millis age) const {
+    return time && clock_.now() - *time > age;
+}
+
+}  // namespace kelvio

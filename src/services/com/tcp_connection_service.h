@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/com/socket_transport.h"
+
+namespace kelvio {
+
+// The direct link to a controller on the local network.
+class TCPConnectionService final : public SocketTransport {
+public:
+    explicit TCPConnectionService(Services& services);
+
+    void connect(const std::optional<ConnectParams>& params, Completer<bool> done = {}) override;
+
+private:
+    void onOpened() override { endConnect(true); }
+    void onMessage(const Envelope& message) override;
+    void expire() override;
+};
+
+}  // namespace kelvio

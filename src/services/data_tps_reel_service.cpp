@@ -1,0 +1,106 @@
+#include "services/data_tps_reel_service.h"
+
+#include "paccom/pac_values.h"
+#include "platform/console.h"
+
+namespace kelvio {
+namespace {
+
+constexpr Millis samplingPeriod = 10s;
+constexpr Millis tickPeriod = 1s;
+
+// A zone on a thermostat has no temperature: its curve steps between two levels instead.
+constexpr int inputClearLevel = 100;
+
+struct ZoneReading {
+    int temperature;
+    int thermostatInput;
+    int inputSetLevel;
+};
+
+struct Reading {
+    int outdoor;
+    std::optional<int> regulationType;
+    std::array<ZoneReading, 2> zones;
+    int bufferTank, flow, waterReturn;
+    int mode, backup, electricStage;
+};
+
+Reading controllerReading(const PacValues& store) {
+    const auto& status = store.cyclRegT1.sStatutPac;
+    const auto& primary = store.cyclRegT1.sStatutPrimaire;
+    const auto& zones = store.cyclRegT1.sStatutZx;
+    return {.outdoor = store.cyclFrigo.sCycFriCommun.i16Text,
+            .regulationType = store.sParam_PAC_III.TypeRegul,
+            .zones = {{{zones[0].i16Tint, status.sFonctionInTor.bTorTH1, 150},
+                       {zones[1].i16Tint, status.sFonctionInTor.bTorTH2, 190}}},
+            .bufferTank = primary.i16TeauBallonTampon,
+            .flow = primary.i16TeauDepart,
+            .waterReturn = primary.i16TeauRetour,
+            .mode = status.S_Mode,
+            .backup = status.Appoint,
+            .electricStage = status.sOutTorReg.PW_Relec};
+}
+
+Reading demoReading(const PacValues& store) {
+    return {.outdoor = store.v2CycT1Val3,
+            .regulationType = store.tempTypeRegul,
+            .zones = {{{store.demoMesure1, store.demoEntreesTor.In2, 190},
+                       {store.demoMesure2, store.demoEntreesTor.In3, 195}}},
+            .bufferTank = store.demoMesure5,
+            .flow = store.demoMesure3,
+            .waterReturn = store.demoMesure4,
+            .mode = store.sStatut_Mode_PAC.S_Mode,
+            .backup = store.sStatut_Mode_PAC.Appoint,
+            .electricStage = store.demoSortiesTor.PW_Relec};
+}
+
+bool showsZones(std::optional<int> type) {
+    return type == RegulationType::Direct || type == RegulationType::TwoZoneModule ||
+           type == RegulationType::BufferTwoZones;
+}
+
+int zoneSample(const S_PARAM_ZX& parameters, const ZoneReading& zone) {
+    if (parameters.TypeThermostat == ThermostatType::Radio) return zone.temperature;
+    return zone.thermostatInput != 0 ? zone.inputSetLevel : inputClearLevel;
+}
+
+}  // namespace
+
+void DataTpsReelService::start() {
+    if (sampling_.active()) return;
+    updateTempsReel();
+    sampling_.every(samplingPeriod, [this] { updateTempsReel(); });
+    tick_.every(tickPeriod, [this] { emit stream.announced(); });
+}
+
+void DataTpsReelService::destroyInstance() {
+    sampling_.cancel();
+    tick_.cancel();
+}
+
+void DataTpsReelService::updateTempsReel() {
+    const Reading reading = store_.demo ? demoReading(store_) : controllerReading(store_);
+    S_PARAM_TPS_REEL& ring = store_.sParamTpsReel;
+    const int slot = ring.indice;
+
+    ring.tabText[slot] = reading.outdoor;
+    if (showsZones(reading.regulationType)) {
+        ring.tabZone1[slot] = zoneSample(store_.sParam_Zx_III[0], reading.zones[0]);
+        ring.tabZone2[slot] = zoneSample(store_.sParam_Zx_III[1], reading.zones[1]);
+    } else {
+        ring.tabZone1[slot] = reading.bufferTank;
+    }
+    ring.tabTeauDepart[slot] = reading.flow;
+    ring.tabTeauRetour[slot] = reading.waterReturn;
+    ring.tabSMode[slot] = reading.mode;
+    ring.tabAppoint[slot] = reading.backup;
+    ring.tabPwRelec[slot] = reading.electricStage;
+
+    ring.indice = (slot + 1) % S_PARAM_TPS_REEL::slotCount;
+    if (ring.indice == 0) ring.bPlein = true;
+    printLine("updated tps reel");
+    emit stream.announced();
+}
+
+}  // namespace kelvio

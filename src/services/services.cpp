@@ -1,0 +1,38 @@
+#include "services/services.h"
+
+#include "paccom/frame_parser.h"
+#include "platform/build_settings.h"
+#include "platform/console.h"
+
+namespace kelvio {
+namespace {
+
+constexpr quint16 relayPort = 9664;
+
+}  // namespace
+
+Services::Services(Platform& platform, Config config)
+    : platform(platform),
+      config(std::move(config)),
+      relay{buildSettings::relayHost, relayPort},
+      preferences(platform),
+      debouncedActions(platform.clock),
+      sampler(platform.clock, store),
+      recorder(platform, store),
+      provider(*this) {}
+
+bool Services::dispatch(const Frame& frame) {
+    const Dispatch outcome = FrameParser::parseFrame(frame, store);
+    if (outcome == Dispatch::Refused) printLine("ERROR 931");
+    return outcome != Dispatch::Refused;
+}
+
+void Services::forgetHeatPump() {
+    debouncedActions.dropAll();
+    sampler.destroyInstance();
+    recorder.endRecording();
+    store = PacValues();
+    ++storeGeneration_;
+}
+
+}  // namespace kelvio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "paccom/pac_values.h"
+#include "platform/platform.h"
+#include "services/com/icom_provider.h"
+#include "services/config.h"
+#include "services/data_tps_reel_service.h"
+#include "services/debouncer.h"
+#include "services/preferences_service.h"
+#include "services/record_logfile_service.h"
+
+namespace kelvio {
+
+struct RelayAddress {
+    QString host;
+    quint16 port;
+};
+
+// All that the program has once. It outlives a restart of the root, and is handed down by reference.
+class Services {
+public:
+    Services(Platform& platform, Config config);
+    Q_DISABLE_COPY_MOVE(Services)
+
+    Platform& platform;
+    const Config config;
+    RelayAddress relay;
+    PacValues store;
+    PreferencesService preferences;
+    DebouncedActions debouncedActions;
+    DataTpsReelService sampler;
+    RecordLogfileService recorder;
+    ICOMProvider provider;
+
+    // Takes a received frame where it belongs. False when its payload was refused for its length.
+    bool dispatch(const Frame& frame);
+
+    // For the end of a link: stops what lived on its store, and replaces the store with a fresh one.
+    void forgetHeatPump();
+    int storeGeneration() const { return storeGeneration_; }
+
+private:
+    int storeGeneration_ = 0;
+};
+
+}  // namespace kelvio
