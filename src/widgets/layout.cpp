@@ -135,6 +135,13 @@ Board* Board::place(const QRectF& onGrid, Control* control) {
     return place([this, onGrid](const QRectF&) { return map(onGrid); }, control);
 }
 
+Board* Board::place(const QRectF& onGrid, Length overhang, Control* control) {
+    const auto placement = [this, onGrid, overhang = std::move(overhang)](const QRectF&) {
+        return inset(map(onGrid), -overhang(theme()), -overhang(theme()));
+    };
+    return place(placement, control);
+}
+
 Board* Board::place(Placement placement, Control* control) {
     control->setParent(this);
     placed_.emplace_back(std::move(placement), control);

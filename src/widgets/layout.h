@@ -58,6 +58,8 @@ public:
     explicit Board(QSizeF grid = {480, 272}) : grid_(grid) {}
 
     Board* place(const QRectF& onGrid, Control* control);
+    // The control reaches beyond its place on every side.
+    Board* place(const QRectF& onGrid, Length overhang, Control* control);
     // For a place that depends on more than the grid. It is worked out again at every refresh.
     Board* place(Placement placement, Control* control);
     Board* fill(Control* control);
