@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QPainter>
 #include <QPicture>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -63,6 +64,20 @@ void checkShapesOnly(const QString& path, const QByteArray& svg) {
     if (xml.hasError()) fail(path + ":" + QString::number(xml.lineNumber()), xml.errorString());
 }
 
+// Qt Svg follows no link to another file, so the <defs> of a linked file are copied into the drawing.
+QByteArray withLinkedSymbols(const QString& path) {
+    QString svg = QString::fromUtf8(contentOf(path));
+    static const QRegularExpression link(R"re(href="([^"#]+)#)re"), root("<svg[^>]*>"),
+        defs("<defs>.*</defs>", QRegularExpression::DotMatchesEverythingOption);
+    while (link.match(svg).hasMatch()) {
+        const QString file = link.match(svg).captured(1);
+        const QString library = QString::fromUtf8(contentOf(QFileInfo(path).dir().filePath(file)));
+        svg.insert(root.match(svg).capturedEnd(), defs.match(library).captured());
+        svg.replace("href=\"" + file + '#', "href=\"#");
+    }
+    return svg.toUtf8();
+}
+
 void add(Recipes& recipes, const QString& place, const QString& name, std::vector<Layer> layers) {
     for (const QChar c : name) {
         if (c.unicode() > '~' || c == '"' || c == '\\') fail(place, "a name is plain ASCII");
@@ -106,7 +121,7 @@ QSizeF record(const std::vector<Layer>& layers, QPicture& picture) {
     QSizeF size;
     QPainter painter(&picture);
     for (const Layer& layer : layers) {
-        QByteArray svg = contentOf(layer.path);
+        QByteArray svg = withLinkedSymbols(layer.path);
         checkShapesOnly(layer.path, svg);
         if (!layer.colour.isEmpty()) svg.replace("currentColor", layer.colour.toUtf8());
 

@@ -15,6 +15,8 @@ expect_refusal("no viewBox" bad.svg "<svg><circle r='4'/></svg>")
 expect_refusal("<text>" bad.svg "<svg viewBox='0 0 9 9'><text>A</text></svg>")
 expect_refusal("filter" bad.svg "<svg viewBox='0 0 9 9'><circle r='4' filter='url(#f)'/></svg>")
 expect_refusal("nowhere" bad.svg "<svg viewBox='0 0 9 9'><circle r='4' fill='url(#nowhere)'/></svg>")
+expect_refusal("nothing" bad.svg [[<svg xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 9 9">
+                                   <use xlink:href="good.svg#nothing"/></svg>]])
 expect_refusal("a second picture" more/good.svg "<svg viewBox='0 0 9 9'/>")
 expect_refusal("no drawing" families.txt "red god=#F00")
 expect_refusal("no colour" families.txt "red good=#F0")
