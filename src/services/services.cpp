@@ -19,10 +19,12 @@ Services::Services(Platform& platform, Config config)
       debouncedActions(platform.clock),
       sampler(platform.clock, store),
       recorder(platform, store),
-      provider(*this) {}
+      provider(*this),
+      selfUpdate_(platform, this->config, store, provider) {}
 
 bool Services::dispatch(const Frame& frame) {
     const Dispatch outcome = FrameParser::parseFrame(frame, store);
+    if (outcome == Dispatch::SelfUpdate) selfUpdate_.receive(frame);
     if (outcome == Dispatch::Refused) printLine("ERROR 931");
     return outcome != Dispatch::Refused;
 }

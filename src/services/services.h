@@ -8,6 +8,7 @@
 #include "services/debouncer.h"
 #include "services/preferences_service.h"
 #include "services/record_logfile_service.h"
+#include "services/upload_apk_service.h"
 
 namespace kelvio {
 
@@ -40,6 +41,7 @@ public:
     int storeGeneration() const { return storeGeneration_; }
 
 private:
+    UploadAPKService selfUpdate_;
     int storeGeneration_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/byte_array.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "services/com/icom_provider.h"
 
 namespace kelvio {
 namespace {
@@ -46,11 +47,11 @@ std::uint16_t getFullAPKCrc(const QString& path) {
 }  // namespace
 
 UploadAPKService::UploadAPKService(Platform& platform, const Config& config, const PacValues& store,
-                                   Link link)
+                                   ICOMProvider& provider)
     : platform_(platform),
       config_(config),
       store_(store),
-      link_(std::move(link)),
+      provider_(provider),
       preferences_(platform),
       acknowledgement_(platform.clock),
       expiry_(platform.clock) {}
@@ -79,7 +80,7 @@ void UploadAPKService::createAPK(ByteView offer) {
     restartExpiry();
     // A refusal also stops the controller's side of a transfer under way.
     transfer_.reset();
-    const auto refuse = [this] { link_.send(SC_UPLOAD_APK_END::build(store_)); };
+    const auto refuse = [this] { send(SC_UPLOAD_APK_END::build(store_)); };
     if (offer.size() != offerLength || busy) return refuse();
 
     const QString version = QString::fromLatin1(trimmedText(offer.first(versionLength)).c_str());
@@ -92,7 +93,7 @@ void UploadAPKService::createAPK(ByteView offer) {
     removeFile(platform_.folders.updatePackage);
     transfer_ = Transfer{.announcedLength = length};
     printLine("SENT TRAME START UPLOAD APK");
-    link_.send(SC_UPLOAD_APK_START::build(store_));
+    send(SC_UPLOAD_APK_START::build(store_));
 }
 
 void UploadAPKService::addLines(ByteView chunk) {
@@ -129,12 +130,17 @@ void UploadAPKService::startInstallAPK(ByteView end) {
     if (crc != transfer_->runningCrc || crc != fileCrc) return;
 
     endTransfer();
-    link_.disconnect();
+    provider_.service()->disconnect();
     platform_.channels.updateAPK(packageName);
 }
 
+// The embedded screen always has a transport: the serial one, when no other is chosen.
+void UploadAPKService::send(const Frame& frame) {
+    provider_.service()->sendTrame(frame);
+}
+
 void UploadAPKService::sendACK() {
-    link_.send(SC_UPLOAD_APK_GENERAL::build(store_));
+    send(SC_UPLOAD_APK_GENERAL::build(store_));
 }
 
 void UploadAPKService::restartExpiry() {

@@ -5,19 +5,14 @@
 
 namespace kelvio {
 
+class ICOMProvider;
 struct PacValues;
 
 // Receives the embedded screen's next version from the controller: an offer, numbered chunks that are
 // acknowledged one by one, then the CRC of the whole. A good package goes to the native installer.
 class UploadAPKService {
 public:
-    // What it needs of the current transport.
-    struct Link {
-        std::function<void(const Frame&)> send;
-        Action disconnect;
-    };
-
-    UploadAPKService(Platform& platform, const Config& config, const PacValues& store, Link link);
+    UploadAPKService(Platform& platform, const Config& config, const PacValues& store, ICOMProvider& provider);
 
     // Takes a frame of the self-update. The desktop only prints it.
     void receive(const Frame& frame);
@@ -36,6 +31,7 @@ private:
     void addLines(ByteView chunk);
     void startInstallAPK(ByteView end);
 
+    void send(const Frame& frame);
     void sendACK();
     void restartExpiry();
     void endTransfer();
@@ -43,7 +39,7 @@ private:
     Platform& platform_;
     const Config& config_;
     const PacValues& store_;
-    Link link_;
+    ICOMProvider& provider_;
     PreferencesService preferences_;
     std::optional<Transfer> transfer_;  // from an accepted offer to its end
     Timer acknowledgement_, expiry_;

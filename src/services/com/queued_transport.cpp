@@ -4,6 +4,7 @@
 
 #include "paccom/commands.h"
 #include "paccom/envelope.h"
+#include "platform/byte_array.h"
 #include "platform/console.h"
 #include "services/services.h"
 
@@ -37,10 +38,7 @@ void printBytes(ByteView bytes, const Frame& frame, bool enveloped) {
     const bool secret = isOneOf<SC_INSTALL_INSTALL_PAC, SC_USINE_INSTALL_PAC, SC_USINE_PASSWORD>(frame);
     if (secret) bytes = bytes.first(frameHeaderLength + (enveloped ? Envelope::headerLength : 0));
 
-    QStringList numbers;
-    for (const std::uint8_t byte : bytes) numbers << QString::number(byte);
-    if (secret) numbers << "...";
-    printLine('[' + numbers.join(", ") + ']');
+    printLine(secret ? listOf(bytes).replace("]", ", ...]") : listOf(bytes));
 }
 
 }  // namespace
