@@ -12,7 +12,8 @@ struct PacValues;
 // acknowledged one by one, then the CRC of the whole. A good package goes to the native installer.
 class UploadAPKService {
 public:
-    UploadAPKService(Platform& platform, const Config& config, const PacValues& store, ICOMProvider& provider);
+    UploadAPKService(Platform& platform, const Config& config, const PacValues& store,
+                     ICOMProvider& provider);
 
     // Takes a frame of the self-update. The desktop only prints it.
     void receive(const Frame& frame);

@@ -24,12 +24,10 @@ qsizetype loggedLines(const LinkBench& bench) {
 }
 
 TEST(RecordingOverALink, EndsHoweverTheLinkDoes) {
-    const DeviceConnectionEvent endings[]{DeviceDisconnectEvent{},
-                                          DeviceDisconnectedEvent{},
-                                          DeviceConnectFailedEvent{},
-                                          DeviceConnectFailedMultipleEvent{},
-                                          DeviceConnectFailedExpireEvent{},
-                                          DeviceConnectFailedAbsencePacEvent{}};
+    const DeviceConnectionEvent endings[]{
+        DeviceDisconnectEvent{},          DeviceDisconnectedEvent{},
+        DeviceConnectFailedEvent{},       DeviceConnectFailedMultipleEvent{},
+        DeviceConnectFailedExpireEvent{}, DeviceConnectFailedAbsencePacEvent{}};
     for (const Link link : {Link::Tcp, Link::Relay, Link::Usb, Link::Demo}) {
         for (const DeviceConnectionEvent& ending : endings) {
             SCOPED_TRACE(testing::Message() << "link " << int(link) << ", event " << ending.index());
@@ -63,7 +61,6 @@ TEST(RecordingOverALink, AWholeDayLeavesMemoryFlat) {
 
     const std::int64_t warm = heapAfter(1);
     const std::int64_t growth = heapAfter(23) - warm;
-    RecordProperty("growth", std::to_string(growth));
     // The smallest leak, one block of 32 bytes for each line, would come to 44 kB.
     EXPECT_LT(growth, 32'000);
     EXPECT_EQ(loggedLines(bench), 1 + 24 * 60);

@@ -1,9 +1,12 @@
 #include "platform/system_platform.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTest>
 
 #include "platform/protected_file.h"
 #include "platform/system_backlight.h"
@@ -43,6 +46,33 @@ TEST(SystemBacklight, ScalesToTheRangeOfTheDevice) {
     backlight.setBrightness(0.6);
     EXPECT_EQ(contentOf(devices.filePath("panel/brightness")), "120");
 }
+
+#if __has_include(<QtSerialPort/QSerialPort>)
+TEST(SystemSerialPort, CarriesRawBytesBothWays) {
+    const int farEnd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(unlockpt(farEnd), 0);
+    SystemPlatform system({});
+    SerialPort& port = system.platform().serialPort;
+    Bytes received;
+    QObject::connect(&port, &SerialPort::received,
+                     [&](ByteView chunk) { received.insert(received.end(), chunk.begin(), chunk.end()); });
+    EXPECT_FALSE(port.open("/dev/no-such-device"));
+    ASSERT_TRUE(port.open(ptsname(farEnd)));
+
+    // Bytes that a terminal would translate or swallow.
+    const Bytes sent{0x00, 0x0A, 0x0D, 0x03, 0x11, 0x13, 0xFF};
+    port.write(sent);
+    const auto echo = [&] {
+        char byte = 0;
+        while (read(farEnd, &byte, 1) == 1) EXPECT_EQ(write(farEnd, &byte, 1), 1);
+        return received.size() >= sent.size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(echo));
+    EXPECT_EQ(received, sent);
+    port.close();
+    close(farEnd);
+}
+#endif
 
 TEST(ProcessRunner, SucceedsOnlyOnAZeroExitCodeAndUsesNoShell) {
     const struct {

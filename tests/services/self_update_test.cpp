@@ -90,10 +90,8 @@ TEST_F(SelfUpdate, NothingIsTakenWithoutAnAcceptedOffer) {
         std::vector<Bytes> answers;
     } offers[] = {
         {"49 48 30 31 31 39  09 00 00 00", {refusal}},  // the screen's own version
-        {"49 48 30 31 32 30  09 00 00", {refusal}},
-        {"49 48 30 31 32 30  09 00 00 00 00", {refusal}},
-        {"FF FF FF FF FF FF  FF FF FF FF", {}},
-        {"49", {}},
+        {"49 48 30 31 32 30  09 00 00", {refusal}},    {"49 48 30 31 32 30  09 00 00 00 00", {refusal}},
+        {"FF FF FF FF FF FF  FF FF FF FF", {}},        {"49", {}},
     };
     putFile(machine.folders.updatePackage, "123456789");
     for (const auto& [payload, answers] : offers) {
