@@ -37,7 +37,12 @@ DeviceConnectionEvent eventFor(LinkStatus status) {
 
 DeviceConnectionBloc::DeviceConnectionBloc(Services& services) : services_(services) {}
 
-DeviceConnectionBloc::~DeviceConnectionBloc() = default;
+DeviceConnectionBloc::~DeviceConnectionBloc() {
+    // A link outlives a restart of the root, but not with half a configuration that nobody will complete.
+    if (!is<DeviceConnectingState>() || !transport_) return;
+    transport_->disconnect();
+    forgetHeatPump();
+}
 
 void DeviceConnectionBloc::add(Event event) {
     later(this, [this, event = std::move(event)] { handle(event); });

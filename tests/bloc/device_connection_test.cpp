@@ -6,21 +6,10 @@
 namespace kelvio {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
+using namespace testing;
 
-// Each frame as "destination: command/sub-command".
-std::vector<std::string> codesOf(const std::vector<Frame>& frames) {
-    std::vector<std::string> codes;
-    for (const Frame& frame : frames) {
-        codes.push_back(
-            QString("%1: %2/%3").arg(int(frame.destination)).arg(frame.com).arg(frame.scom).toStdString());
-    }
-    return codes;
-}
-
-class EveryLink : public testing::TestWithParam<Link> {};
-INSTANTIATE_TEST_SUITE_P(, EveryLink, testing::Values(Link::Tcp, Link::Relay, Link::Usb));
+class EveryLink : public TestWithParam<Link> {};
+INSTANTIATE_TEST_SUITE_P(, EveryLink, Values(Link::Tcp, Link::Relay, Link::Usb));
 
 TEST_P(EveryLink, ConnectsDownloadsWritesFollowsAndConnectsAgain) {
     LinkBench bench(GetParam());
@@ -35,7 +24,7 @@ TEST_P(EveryLink, ConnectsDownloadsWritesFollowsAndConnectsAgain) {
         ASSERT_THAT(bench.states,
                     ElementsAre("Connexion...", "update", "Recup config 0%", "update", "Recup config 33%",
                                 "update", "Recup config 66%", "update", "Recup config 100%", "connected"));
-        EXPECT_EQ(codesOf(std::exchange(bench.controller.received, {})), download);
+        EXPECT_EQ(bench.takeReceived(), download);
         EXPECT_EQ(bench.store.sParamSoft, heatPump.sParamSoft);
         EXPECT_EQ(bench.store.sInstall_PAC_III, heatPump.sInstall_PAC_III);
         EXPECT_EQ(bench.store.sParam_Zx_III[1].getVal(false), heatPump.sParam_Zx_III[1].getVal(false));
@@ -47,7 +36,7 @@ TEST_P(EveryLink, ConnectsDownloadsWritesFollowsAndConnectsAgain) {
         bench.store.sMode_Zx_III[0].i16Consigne_Tint_Reduit = 0;
         heatPump.cyclRegT1.sStatutPrimaire.i16TeauDepart = setPoint + 1;
         bench.advance(1s);
-        EXPECT_THAT(codesOf(std::exchange(bench.controller.received, {})), ElementsAre("4: 16/0"));
+        EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 16/0"));
         EXPECT_EQ(heatPump.sMode_Zx_III[0].i16Consigne_Tint_Reduit, setPoint);
         EXPECT_EQ(bench.store.sMode_Zx_III[0].i16Consigne_Tint_Reduit, setPoint);
         EXPECT_EQ(bench.store.cyclRegT1.sStatutPrimaire.i16TeauDepart, setPoint + 1);
@@ -55,7 +44,7 @@ TEST_P(EveryLink, ConnectsDownloadsWritesFollowsAndConnectsAgain) {
         heatPump.sMode_Zx_III[1].i16Consigne_Tint_Reduit = setPoint + 2;
         heatPump.cyclRegT1.sStatutPac.ModifConfig = 1;
         bench.advance(5s);
-        EXPECT_EQ(codesOf(std::exchange(bench.controller.received, {})), download);
+        EXPECT_EQ(bench.takeReceived(), download);
         EXPECT_EQ(bench.store.sMode_Zx_III[1].i16Consigne_Tint_Reduit, setPoint + 2);
         EXPECT_FALSE(bench.store.loading);
 
@@ -69,6 +58,211 @@ TEST_P(EveryLink, ConnectsDownloadsWritesFollowsAndConnectsAgain) {
         EXPECT_TRUE(bench.link == Link::Usb ? bench.machine.serialPort.openDevice.isEmpty()
                                             : !bench.controller.isConnected());
     }
+}
+
+TEST_P(EveryLink, AModelWithOutdoorUnitsHasAFourthStep) {
+    LinkBench bench(GetParam(), Model::Solvara);
+    bench.controller.values.sConfigSolvara[7].sModeleUE.u7PwUE = 40;
+    bench.services.preferences.setValue(preference::locale, "en");
+    bench.tryToConnect();
+    bench.tryToConnect();  // ignored: an attempt runs
+    bench.advance(3s);
+    EXPECT_THAT(bench.states, ElementsAre("Connecting...", "update", "Recup config 0%", "update",
+                                          "Recup config 33%", "update", "Recup config 50%", "update",
+                                          "Recup config 75%", "update", "Recup config 100%", "connected"));
+    EXPECT_EQ(bench.store.sConfigSolvara[7].sModeleUE.u7PwUE, 40);
+}
+
+TEST_P(EveryLink, AnUnusableAnswerEndsTheAttemptAndTheNextOneWorks) {
+    for (const Fault fault : {Fault::Empty, Fault::Short, Fault::Silent}) {
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE(Message() << "fault " << int(fault) << " at step " << step);
+            LinkBench bench(GetParam(), Model::Solvara);
+            bench.controller.spoilAnswer(fault, step);
+            bench.tryToConnect();
+            bench.advance(12s);
+            EXPECT_THAT(bench.states, Not(Contains("connected")));
+            EXPECT_EQ(bench.states.back(), "disconnected");
+            EXPECT_THAT(bench.takeReceived(), SizeIs(step + 1));
+            EXPECT_EQ(bench.console.lines.count("ERROR 931"), fault == Fault::Silent ? 0 : 1);
+            EXPECT_TRUE(bench.store == PacValues());
+            EXPECT_TRUE(bench.connect());
+        }
+    }
+}
+
+TEST_P(EveryLink, AnAttemptThatWasGivenUpLeavesTheNextLinkAlone) {
+    LinkBench bench(GetParam());
+    bench.controller.spoilAnswer(Fault::Silent);
+    bench.tryToConnect();
+    bench.advance(2s);
+    bench.states.clear();
+    bench.connection.add(DeviceDisconnectEvent{});
+    bench.tryToConnect();
+    bench.advance(3s);
+    EXPECT_THAT(bench.states, Contains("disconnected").Times(1));
+    EXPECT_EQ(bench.states.back(), "connected");
+
+    bench.states.clear();
+    bench.advance(20s);
+    EXPECT_THAT(bench.states, IsEmpty());
+}
+
+TEST_P(EveryLink, ASilentOrClosedLinkEndsAndLeavesNothingOfItsHeatPump) {
+    for (const bool closed : {false, true}) {
+        if (closed && GetParam() == Link::Usb) continue;  // that is an unplugged cable
+        LinkBench bench(GetParam());
+        ASSERT_TRUE(bench.connect());
+        bench.store.au8Prog_ECS_III[0][0] = 0x55;
+        bench.store.recordingData = true;
+        bench.services.recorder.startRecording();
+        closed ? bench.controller.closeLink() : bench.controller.fallSilent();
+
+        // The last frame came at 3 s. The watchdog looks every 5 s, or every second on the cable.
+        bench.advance(bench.link == Link::Usb ? 10999ms : 11999ms);
+        EXPECT_THAT(bench.states, IsEmpty());
+        bench.advance(1ms);
+        if (bench.link == Link::Tcp) {
+            EXPECT_THAT(bench.states, ElementsAre("disconnected"));
+            EXPECT_TRUE(bench.console.shows("crashed"));
+        } else {
+            EXPECT_THAT(bench.states, ElementsAre("expired", "disconnected"));
+        }
+        EXPECT_EQ(bench.console.lines.count("COM HAS CRASHED !!!"), 1);
+
+        bench.advance(20s);
+        EXPECT_TRUE(bench.store == PacValues());
+        EXPECT_EQ(contentOf(bench.machine.makerFile("log_corvane_pac.csv")), "");  // of a store at zero
+        bench.controller.answers = bench.controller.sendsCyclicFrames = true;
+        EXPECT_TRUE(bench.connect());
+    }
+}
+
+TEST(DirectLink, ABadAddressGivesUpAtOnce) {
+    LinkBench bench(Link::Tcp);
+    FakeController gone(bench.machine.clock);
+    gone.refuseConnections();
+    const QString port = *bench.controller.address().port;
+    const ConnectParams addresses[]{gone.address(),
+                                    {.host = "127.0.0.1", .port = "abc"},
+                                    {.host = "127.0.0.1", .port = QString::number(port.toInt() + 65536)},
+                                    {.host = "127.0.0.1", .port = "-1"},
+                                    {.host = "127.0.0.1"},
+                                    {.port = port}};
+    for (const ConnectParams& address : addresses) {
+        bench.tryToConnect(address);
+        settle();
+        EXPECT_THAT(std::exchange(bench.states, {}), ElementsAre("Connexion...", "disconnected"));
+    }
+    EXPECT_TRUE(bench.connect());
+}
+
+TEST(NoLink, NothingIsSentAndAnAttemptEnds) {
+    LinkBench bench(Link::Tcp);
+    bench.connection.add(DeviceSendTrameEvent{C_USER_ECS::build(bench.store)});
+    bench.connection.add(DeviceConnectTryEvent{bench.controller.address()});
+    bench.advance(1s);
+    EXPECT_THAT(bench.states, ElementsAre("Connexion...", "disconnected"));
+    ASSERT_TRUE(bench.connect());
+    bench.advance(1s);
+    EXPECT_THAT(bench.takeReceived(), IsEmpty());
+}
+
+TEST(RelayLink, EachCodeGivesItsFailureAtLoginOrLater) {
+    const std::pair<EnvelopeType, const char*> codes[]{{EnvelopeType::MultipleConnection, "multiple"},
+                                                       {EnvelopeType::LoginRefused, "failed"},
+                                                       {EnvelopeType::HeatPumpAbsent, "absent"}};
+    for (const auto& [code, failure] : codes) {
+        LinkBench bench(Link::Relay);
+        const auto expectShut = [&] {
+            EXPECT_FALSE(bench.relay.isConnected());
+            EXPECT_TRUE(bench.store == PacValues());
+            EXPECT_EQ(std::exchange(bench.machine.window.title, {}), "Kelvio");
+        };
+        bench.relay.answerLoginWith = code;
+        bench.tryToConnect();
+        bench.advance(20s);
+        EXPECT_THAT(bench.states, ElementsAre("Connexion...", failure, "disconnected"));
+        expectShut();
+
+        bench.relay.answerLoginWith.reset();
+        bench.controller.spoilAnswer(Fault::Silent);
+        bench.tryToConnect();
+        bench.advance(1s);
+        bench.states.clear();
+        bench.relay.sendCode(code);
+        bench.advance(20s);
+        EXPECT_THAT(bench.states, ElementsAre(failure, "disconnected"));
+        expectShut();
+
+        ASSERT_TRUE(bench.connect());
+        bench.relay.sendCode(code);
+        bench.advance(20s);
+        EXPECT_THAT(bench.states, ElementsAre(failure, "disconnected"));
+        expectShut();
+    }
+}
+
+TEST(RelayLink, TheRightPasswordWorksStraightAfterAWrongOne) {
+    LinkBench bench(Link::Relay);
+    QObject::connect(&bench.connection, &DeviceConnectionBloc::stateChanged, [&] {
+        if (bench.connection.is<DeviceConnectionFailedState>()) bench.tryToConnect();
+    });
+    bench.tryToConnect(ConnectParams{.login = bench.relay.email, .password = "wrong"});
+    bench.advance(3s);
+    EXPECT_THAT(bench.states, Contains("failed").Times(1));
+    EXPECT_EQ(bench.states.back(), "connected");
+    EXPECT_TRUE(bench.store.modeDistant);
+}
+
+TEST(SerialLink, FollowsTheCable) {
+    LinkBench bench(Link::Usb);
+    bench.machine.serialPort.unplug();
+    EXPECT_FALSE(bench.connect());
+    EXPECT_THAT(bench.states, ElementsAre("Connexion...", "disconnected"));
+
+    for (int round = 0; round < 2; ++round) {
+        bench.machine.serialPort.plug();
+        bench.advance(3s);
+        EXPECT_EQ(std::exchange(bench.states, {}).back(), "connected");
+
+        bench.machine.serialPort.plug("usb1");
+        bench.advance(3s);
+        bench.machine.serialPort.unplug();
+        settle();
+        EXPECT_THAT(bench.states, ElementsAre("disconnected"));
+        EXPECT_TRUE(bench.store == PacValues());
+    }
+    EXPECT_EQ(bench.machine.channels.calls, QStringList(6, "pac/keepAwake wakeScreen"));
+}
+
+TEST(DemoLink, ConnectsAtOnceAndStopsEverythingWhenLeft) {
+    LinkBench bench(Link::Demo);
+    bench.tryToConnect();
+    settle();
+    ASSERT_EQ(bench.states.back(), "connected");
+    bench.store.recordingData = true;
+    bench.services.recorder.startRecording();
+
+    bench.connection.add(DeviceDisconnectEvent{});
+    bench.advance(30s);
+    EXPECT_EQ(bench.states.back(), "disconnected");
+    EXPECT_TRUE(bench.store == PacValues());
+    EXPECT_EQ(contentOf(bench.machine.makerFile("log_corvane_pac.csv")), "");
+}
+
+TEST(RootRestart, AnUnfinishedAttemptEndsWithItsMachine) {
+    LinkBench bench(Link::Tcp);
+    bench.store.modeTcp = true;
+    auto earlier = std::make_unique<DeviceConnectionBloc>(bench.services);
+    earlier->add(DeviceConnectTryEvent{bench.controller.address()});
+    bench.advance(150ms);
+    earlier.reset();
+    bench.advance(1s);
+    EXPECT_THAT(bench.takeReceived(), ElementsAre("2: 6/0"));
+    EXPECT_FALSE(bench.controller.isConnected());
+    EXPECT_TRUE(bench.store == PacValues());
+    EXPECT_TRUE(bench.connect());
 }
 
 }  // namespace

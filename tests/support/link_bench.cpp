@@ -56,6 +56,15 @@ bool LinkBench::connect() {
     return true;
 }
 
+std::vector<std::string> LinkBench::takeReceived() {
+    std::vector<std::string> codes;
+    for (const Frame& frame : std::exchange(controller.received, {})) {
+        const int destination = static_cast<int>(frame.destination);
+        codes.push_back(QString("%1: %2/%3").arg(destination).arg(frame.com).arg(frame.scom).toStdString());
+    }
+    return codes;
+}
+
 bool LinkBench::openTransport(std::optional<ConnectParams> params) {
     chooseLink();
     settle();

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] bool openTransport(std::optional<ConnectParams> params = {});
     ICOMService& transport() { return *services.provider.service(); }
 
+    // What the controller has received since the last call, each as "destination: command/sub-command".
+    std::vector<std::string> takeReceived();
+
     void advance(Millis duration) { machine.clock.advance(duration); }
 
     const Link link;
