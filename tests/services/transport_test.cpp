@@ -112,6 +112,7 @@ TEST_P(AnyTransport, CommandsEndWithTheirLink) {
         bench.send(bench.hotWater());
         bench.send(C_USER_PISCINE::build(bench.store));
         bench.advance(500ms);
+        bench.controller.sendsCyclicFrames = false;
         bench.controller.sendBytes(hex("55 00 C8 FF 37 40 01 04 0B 00 C0 00"));  // half a message
         settle();
         if (!reconnects) bench.transport().disconnect();
