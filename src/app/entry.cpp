@@ -1,10 +1,29 @@
 #include "app/entry.h"
 
-#include <QWidget>
+#include "app/application.h"
+#include "platform/system_platform.h"
 
-QWidget* kelvioMain(kelvio::Host&) {
-    auto* root = new QWidget;
-    root->setPalette(QPalette(Qt::black));
-    root->setAutoFillBackground(true);
-    return root;
+namespace kelvio {
+namespace {
+
+Config desktopConfig() {
+    Config config;
+    config.init();
+    config.kelvio = true;
+    return config;
+}
+
+// The platform is a base and not a member, because it must be there before the application and after it.
+class Program final : private SystemPlatform, public Application {
+public:
+    explicit Program(Host& host)
+        : SystemPlatform([&host](const QString& title) { host.setWindowTitle(title); }),
+          Application(platform(), desktopConfig()) {}
+};
+
+}  // namespace
+}  // namespace kelvio
+
+QWidget* kelvioMain(kelvio::Host& host) {
+    return new kelvio::Program(host);
 }

@@ -108,6 +108,11 @@ void Canvas::picture(const QRectF& area, const QString& name, Fit fit) {
     if (inspector_) inspector_->pictureDrawn(widget_, name);
 }
 
+void Canvas::framedPicture(const QRectF& area, const QString& name) {
+    picture(inset(area, frameWidth, frameWidth), name, Fit::Stretch);
+    panel(area, Qt::transparent, colors::frame, frameWidth);
+}
+
 void Canvas::panel(const QRectF& area, const QColor& fill, const QColor& outline, double outlineWidth) {
     const bool outlined = outline.alpha() > 0;
     const double edge = outlined ? outlineWidth / 2 : 0;

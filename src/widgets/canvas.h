@@ -26,6 +26,8 @@ public:
     virtual void pictureDrawn(const QWidget& widget, const QString& name) = 0;
 };
 
+inline constexpr double frameWidth = 2;
+
 // The painter of a control.
 class Canvas : public QPainter {
 public:
@@ -38,6 +40,8 @@ public:
     // Wraps at word boundaries and shrinks to fit the box.
     void text(const QRectF& area, const QString& text, const TextStyle& style = {});
     void picture(const QRectF& area, const QString& name, Fit fit = Fit::Contain);
+    // A stretched picture inside the grey rounded frame of the selectors.
+    void framedPicture(const QRectF& area, const QString& name);
 
     // A rounded rectangle; its outline, if it has one, lies inside the area.
     void panel(const QRectF& area, const QColor& fill, const QColor& outline = Qt::transparent,

@@ -127,6 +127,14 @@ Control* Control::named(Text name) {
     return this;
 }
 
+Control* Control::described(Text value) {
+    watch([this, value = std::move(value)] {
+        if (const QString now = resolve(value); now != accessibleDescription()) setAccessibleDescription(now);
+        return false;
+    });
+    return this;
+}
+
 QSize Control::withFixedSizes(QSize natural) const {
     return {width_ ? fixedSize_.width() : std::max(natural.width(), 0),
             height_ ? fixedSize_.height() : std::max(natural.height(), 0)};

@@ -38,8 +38,9 @@ public:
     // While the condition fails, the control is hidden and its bindings are not read.
     Control* shownWhile(Value<bool> condition);
 
-    // The name that a screen reader speaks, for a control that has no label of its own.
+    // What a screen reader speaks: the control's name, and the value that it shows.
     Control* named(Text name);
+    Control* described(Text value);
 
     QSize sizeHint() const override { return withFixedSizes(QWidget::sizeHint()); }
     QSize minimumSizeHint() const override { return withFixedSizes(QWidget::minimumSizeHint()); }

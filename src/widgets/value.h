@@ -30,6 +30,14 @@ private:
     std::function<T()> read_;
 };
 
+// A page's variable as it is at each update. Handed over bare, it would be a constant.
+template <class Variable>
+auto live(const Variable& variable) {
+    return [&variable] { return variable; };
+}
+template <class Variable>
+void live(const Variable&&) = delete;
+
 // What a control edits: where it reads the value and where it reports a change.
 template <class T>
 struct Binding {

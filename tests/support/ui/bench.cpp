@@ -24,6 +24,7 @@ private:
 };
 
 Bench::Bench(Control* control) : window_(std::make_unique<Window>(control, ui_, theme_)) {
+    QObject::connect(&translations_, &Translations::changed, window_.get(), [this] { window_->refresh(); });
     showWindow({768, 432});
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/translations.h"
 #include "support/ui/user.h"
 
 namespace kelvio {
@@ -14,6 +13,7 @@ public:
     QWidget& window() override;
     ManualClock& clock() override { return clock_; }
     Ui& ui() override { return ui_; }
+    Translations& translations() override { return translations_; }
     const PacThemeSize& theme() const { return theme_; }
 
     // What the once-a-second update does to a page.

@@ -47,7 +47,8 @@ QPointF middle(const QWidget& widget) {
 
 void Painted::textDrawn(const QWidget& widget, const QString& text, const QRectF& ink, bool cut) {
     const bool clipped = !inset(widget.rect(), -1, -1).contains(ink) && !ink.isEmpty();
-    words.push_back({text, ink.translated(widget.mapTo(widget.window(), QPointF())), cut || clipped});
+    const QRectF inView = ink & widget.visibleRegion().boundingRect();
+    words.push_back({text, inView.translated(widget.mapTo(widget.window(), QPointF())), cut || clipped});
 }
 
 User::User() : formerHandler_(qInstallMessageHandler(failOnWarning)) {}

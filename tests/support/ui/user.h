@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/translations.h"
 #include "support/manual_clock.h"
 #include "support/printers.h"
 #include "widgets/control.h"
@@ -12,7 +13,7 @@ namespace kelvio {
 struct Painted final : Inspector {
     struct Words {
         QString text;
-        QRectF ink;  // in the window
+        QRectF ink;  // in the window; only the part that is in view
         bool cut = false;
     };
     std::vector<Words> words;
@@ -34,6 +35,7 @@ public:
     virtual QWidget& window() = 0;
     virtual ManualClock& clock() = 0;
     virtual Ui& ui() = 0;
+    virtual Translations& translations() = 0;
 
     // The text that a label stands for, in the current language.
     QString words(const QString& label);
@@ -69,6 +71,10 @@ public:
     User& tap(QWidget& widget, QPointF position);
     User& hold(QWidget& widget, Millis duration);
 
+    User& validate() { return tap("VALIDER"); }
+    User& back() { return tap("RETOUR"); }
+    User& home() { return tap("ACCUEIL"); }
+
     // The arrows of a list or number selector.
     User& next(const QString& label, int times = 1);
     User& previous(const QString& label, int times = 1);
@@ -89,15 +95,21 @@ public:
     User& wait(Millis duration);
     User& resize(QSize size);
 
+    // Fails the test on any text that is cut off or overlaps another, in French and English, at 768 × 432 and
+    // 1920 × 1080. With KELVIO_GALLERY set to a folder, it saves the four pictures there.
+    enum class Cuts { Fail, Allowed };
+    User& snapshotAs(const QString& name, Cuts cuts = Cuts::Fail);
+
     static std::vector<QWidget*> visibleWidgets(QWidget& root);
 
 protected:
     // Where controls are looked for.
     virtual QWidget& screen() { return window(); }
     void showWindow(QSize size);
+    Painted paint(QWidget& widget);
 
 private:
-    Painted paint(QWidget& widget);
+    void checkTexts(const QString& picture, Cuts cuts);
     void sendMouse(QEvent::Type type);
 
     QtMessageHandler formerHandler_;

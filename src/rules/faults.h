@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "paccom/pac_values.h"
+
+namespace kelvio {
+
+// A fault word holds a number, a severity and a factory-only mark (FaultBits).
+
+inline int faultNumber(int word) {
+    return word & FaultBits::Number;
+}
+
+// A severe fault stops the heat pump; any other is a warning.
+inline bool isSevereFault(int word) {
+    return (word & FaultBits::Severity) != 0;
+}
+
+// The current faults that this user may see: slot 0 of every board, then slot 1, and so on.
+std::vector<int> activeFaults(const PacValues& store);
+
+}  // namespace kelvio

@@ -1,0 +1,81 @@
+#include "widgets/text_field.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "style/font.h"
+
+namespace kelvio {
+
+TextField::TextField(FieldOptions options, Control* trailing)
+    : Box(Qt::Horizontal), options_(std::move(options)), edit_(new QLineEdit(options_.initial)) {
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, colors::text);
+    palette.setColor(QPalette::PlaceholderText, colors::hint);
+    palette.setColor(QPalette::Highlight, colors::focus);
+    palette.setColor(QPalette::HighlightedText, colors::page);
+    edit_->setPalette(palette);
+    edit_->setFrame(false);
+    edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    edit_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    edit_->setAlignment(options_.centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    edit_->setInputMethodHints(options_.inputHints);
+    if (options_.maxLength > 0) edit_->setMaxLength(options_.maxLength);
+    if (options_.readOnly) {
+        edit_->setReadOnly(true);
+        edit_->setFocusPolicy(Qt::NoFocus);
+        edit_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else {
+        setFocusProxy(edit_);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+    edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (options_.changed) options_.changed(text);
+        refreshPage();
+    });
+
+    auto* holder = new Control;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins({});
+    layout->addWidget(edit_);
+    setControls({holder, trailing});
+    withMargins(spacings(3), frameWidth)->withHeight(&PacThemeSize::boolSelectLowerHeight);
+    named(options_.hint);
+}
+
+QString TextField::text() const {
+    return edit_->text();
+}
+
+void TextField::setText(const QString& text) {
+    edit_->setText(text);
+}
+
+void TextField::refreshed() {
+    Box::refreshed();
+    // Each of these setters returns at once when nothing changes.
+    edit_->setFont(screenFont(theme().textFormFieldFontSize));
+    edit_->setPlaceholderText(resolve(options_.hint));
+    edit_->setEchoMode(options_.masked() ? QLineEdit::Password : QLineEdit::Normal);
+    if (edit_->accessibleName() != accessibleName()) edit_->setAccessibleName(accessibleName());
+}
+
+void TextField::paint(Canvas& canvas) {
+    canvas.panel(canvas.box, colors::panel, edit_->hasFocus() ? colors::focus : colors::text, frameWidth);
+}
+
+bool TextField::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
+    if (event->type() != QEvent::KeyPress) return false;
+
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() != Qt::Key_Return && press->key() != Qt::Key_Enter) return false;
+    if (options_.submitted && !press->isAutoRepeat()) options_.submitted(text());
+    refreshPage();
+    return true;
+}
+
+}  // namespace kelvio

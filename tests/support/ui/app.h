@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/application.h"
+#include "pages/kit/kit.h"
+#include "pages/navigator.h"
+#include "support/fake_controller.h"
+#include "support/frame_matchers.h"
+#include "support/test_platform.h"
+#include "support/ui/user.h"
+
+namespace kelvio {
+
+struct Setup {
+    int model = Model::Torix;
+    // Changes the controller's installation, at first that of the demonstration, before the program connects.
+    std::function<void(PacValues&)> arrange;
+    // The heat pump's own screen, on the serial cable.
+    bool embedded = false;
+    // Prepares the machine, its preferences for instance, before the program starts.
+    std::function<void(TestPlatform&)> prepare;
+};
+
+// The whole program, off screen and on the hand-driven clock, beside a fake controller.
+class App final : public User {
+public:
+    enum class Start { AtLogin, Connected };
+
+    explicit App(const Setup& setup = {}, Start start = Start::AtLogin);
+    ~App() override;
+
+    QWidget& window() override { return *application_; }
+    ManualClock& clock() override { return machine.clock; }
+    Ui& ui() override { return application_->ui(); }
+    Translations& translations() override { return application_->translations(); }
+
+    const Context& context() { return application_->context(); }
+    Services& services() { return application_->services(); }
+    PacValues& store() { return services().store; }
+    // What the heat pump holds. A change of status reaches the store with the next update().
+    PacValues& controller() { return heatPump.values; }
+
+    // Straight to the heat pump, without the login screen's form.
+    App& connect();
+    // The cyclic frames, then the once-a-second update.
+    App& update();
+    // Lets the queue drain, then gives the frames that reached the controller since the last call.
+    std::vector<Frame> sent();
+
+    template <class Opened, class... Arguments>
+    App& open(Arguments&&... arguments) {
+        return push(new Opened(context(), std::forward<Arguments>(arguments)...));
+    }
+    App& openRoute(const QString& name);
+
+    Screen& top();
+    // The class of the top screen, such as "ZonePage".
+    QString page();
+    std::size_t depth() { return context().navigator.depth(); }
+
+    // The gallery's picture of the top screen, named after its class and the variant.
+    App& snapshot(const QString& variant = {}, Cuts cuts = Cuts::Fail);
+
+    TestPlatform machine;
+    FakeController heatPump;
+
+private:
+    QWidget& screen() override { return top(); }
+    App& push(Screen* screen);
+
+    std::unique_ptr<Application> application_;
+};
+
+inline App connected(const Setup& setup = {}) {
+    return App(setup, App::Start::Connected);
+}
+
+inline App connected(std::function<void(PacValues&)> arrange) {
+    return connected({.arrange = std::move(arrange)});
+}
+
+}  // namespace kelvio
