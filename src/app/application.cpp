@@ -14,8 +14,8 @@ struct Application::MyApp {
           values(app.services_),
           navigator(&app, app.ui_, connection, values,
                     [this](const QString& name) { return firstPageOf(name, context); }),
-          context{app.services_, connection, values,  navigator, app.translations_,
-                  app.paddings_, app.ui_,    app.restartRoot_} {}
+          context{app.services_,     connection,    values,  navigator,
+                  app.translations_, app.paddings_, app.ui_, app.restartRoot_} {}
 
     DeviceConnectionBloc connection;
     PacValuesBloc values;
@@ -24,9 +24,9 @@ struct Application::MyApp {
 };
 
 Application::Application(Platform& platform, const Config& config)
-    : services_(platform, config),
-      ui_{platform.clock, theme_, translations_},
-      restartRoot_([this] { later(this, [this] { startRoot(); }); }) {
+    : services_(platform, config), ui_{platform.clock, theme_, translations_}, restartRoot_([this] {
+          later(this, [this] { startRoot(); });
+      }) {
     setPalette(QPalette(colors::page));
     setAutoFillBackground(true);
     paddings_.load(services_.config, services_.preferences);

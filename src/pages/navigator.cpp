@@ -46,7 +46,8 @@ void Navigator::close(const Screen& screen) {
 
 void Navigator::popUntil(const QString& routeName) {
     std::size_t count = stack_.size();
-    while (count > 0 && stack_[count - 1].routeName != routeName && stack_[count - 1].routeName != route::login) {
+    while (count > 0 && stack_[count - 1].routeName != routeName &&
+           stack_[count - 1].routeName != route::login) {
         --count;
     }
     keepOnly(count);

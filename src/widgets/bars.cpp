@@ -33,7 +33,8 @@ private:
                     {.size = theme().topbarNumberFontSize, .bold = true});
         // The dot sits on the baseline; lifted, it stands in the middle of the bar.
         const double size = theme().topbarDotFontSize;
-        canvas.text((pageNumber_ == 1 ? right : left).translated(0, -size / 5), ".", {.size = size, .bold = true});
+        canvas.text((pageNumber_ == 1 ? right : left).translated(0, -size / 5), ".",
+                    {.size = size, .bold = true});
     }
 
     int pageNumber_;
@@ -58,10 +59,10 @@ PacTopbar::PacTopbar(Value<TopbarStatus> status, Action openAlarms, int pageNumb
         return isSevereFault(status_.alarm) ? "Bouton_L40xh29_Rouge" : "Bouton_L40xh29_Jaune";
     };
     const auto badgeText = [this] { return decimal(faultNumber(status_.alarm)); };
-    Control* badge =
-        (new PictureButton({.background = badgePicture, .text = badgeText, .bold = true}, std::move(openAlarms)))
-            ->named("ALARMES"_key)
-            ->described(badgeText);
+    Control* badge = (new PictureButton({.background = badgePicture, .text = badgeText, .bold = true},
+                                        std::move(openAlarms)))
+                         ->named("ALARMES"_key)
+                         ->described(badgeText);
 
     const Length picto = &PacThemeSize::pictoHeight;
     fill(picture("Barre_Titre_L480xh33", Fit::Stretch));

@@ -59,7 +59,8 @@ SelectOuiNon::SelectOuiNon(const Text& question, const Binding<bool>& answer, An
                            AnswerTexts texts) {
     const auto answerButton = [&answer](const Text& text, bool given) {
         return choiceButton(
-            text, [answer, given] { return answer.value() == given; }, [answer, given] { answer.report(given); });
+            text, [answer, given] { return answer.value() == given; },
+            [answer, given] { answer.report(given); });
     };
     Control* yes = answerButton(texts.yes, true);
     Control* no = answerButton(texts.no, false);
@@ -70,8 +71,9 @@ SelectOuiNon::SelectOuiNon(const Text& question, const Binding<bool>& answer, An
 PacChoixZone::PacChoixZone(const Zone& first, const Zone& second) {
     const Key title = "ZONE_CHOICE"_key;
     named(title);
-    setParts(column({label(title), row({label(first.name), label(second.name)})})->withGap(0)->withMargins(7, 2),
-             {buttonPair(zoneSwitch(first), zoneSwitch(second))});
+    setParts(
+        column({label(title), row({label(first.name), label(second.name)})})->withGap(0)->withMargins(7, 2),
+        {buttonPair(zoneSwitch(first), zoneSwitch(second))});
 }
 
 Control* toggle(const Text& title, Binding<bool> binding, StateTexts texts) {

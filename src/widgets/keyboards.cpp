@@ -56,10 +56,11 @@ NumericKeyboard::NumericKeyboard(const Report<QString>& onKeyTap, Action onLeftK
     Control* left = leftKey == LeftKey::Backspace
                         ? iconKey(box, "icon_backspace", "EFFACER"_key, std::move(onLeftKey))
                         : iconKey(box, "icon_return", "ANNULER_SAISIE"_key, std::move(onLeftKey));
-    setControls({evenRow({digit("1"), digit("2"), digit("3")}),  //
-                 evenRow({digit("4"), digit("5"), digit("6")}),  //
-                 evenRow({digit("7"), digit("8"), digit("9")}),
-                 evenRow({left, digit("0"), iconKey(box, "icon_check", "VALIDER"_key, std::move(onRightKey))})});
+    setControls(
+        {evenRow({digit("1"), digit("2"), digit("3")}),  //
+         evenRow({digit("4"), digit("5"), digit("6")}),  //
+         evenRow({digit("7"), digit("8"), digit("9")}),
+         evenRow({left, digit("0"), iconKey(box, "icon_check", "VALIDER"_key, std::move(onRightKey))})});
 }
 
 AzertyKeyboard::AzertyKeyboard(const Report<QString>& onKeyTap, Action onBackspace, Action onValidate)

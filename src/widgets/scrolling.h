@@ -33,8 +33,8 @@ private:
 
 ScrollArea* scrolling(Control* content);
 
-// Rows of a label at the left and a value at the right. Only rows that are in view are painted, and only those
-// that changed are painted again. Put it in a ScrollArea.
+// Rows of a label at the left and a value at the right. Only rows that are in view are painted, and only
+// those that changed are painted again. Put it in a ScrollArea.
 class ValueTable final : public Control {
 public:
     struct Row {

@@ -10,8 +10,8 @@ namespace kelvio {
 namespace {
 
 Control* arrow(const char* picture, Key name, Action step, bool repeating) {
-    auto* button =
-        new PictureButton({.background = "bouton_select", .icon = picture, .iconScale = 0.5}, std::move(step));
+    auto* button = new PictureButton({.background = "bouton_select", .icon = picture, .iconScale = 0.5},
+                                     std::move(step));
     if (repeating) button->repeating();
     return button->named(name)->withWidth(&PacThemeSize::listSelectLowerWidth);
 }
@@ -39,9 +39,10 @@ void Selector::setParts(Control* above, const Controls& parts) {
 
 Control* Selector::valuePart(const Text& value) {
     described(value);
-    return new PictureButton(
-        {.background = "select_background", .text = value, .textSize = &PacThemeSize::listSelectBottomFontSize},
-        nullptr);
+    return new PictureButton({.background = "select_background",
+                              .text = value,
+                              .textSize = &PacThemeSize::listSelectBottomFontSize},
+                             nullptr);
 }
 
 Control* Selector::previousArrow(Action step, bool repeating) {
@@ -59,7 +60,9 @@ void Selector::paint(Canvas& canvas) {
 }
 
 void Selector::keyPressEvent(QKeyEvent* event) {
-    const Action step = event->key() == Qt::Key_Left ? previous_ : event->key() == Qt::Key_Right ? next_ : nullptr;
+    const Action step = event->key() == Qt::Key_Left    ? previous_
+                        : event->key() == Qt::Key_Right ? next_
+                                                        : nullptr;
     if (!step) return event->ignore();
     step();
     refreshPage();

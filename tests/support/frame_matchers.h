@@ -6,9 +6,11 @@
 
 namespace kelvio {
 
-inline testing::Matcher<Frame> IsFrame(int com, int scom, const testing::Matcher<Bytes>& payload = testing::_) {
+inline testing::Matcher<Frame> IsFrame(int com, int scom,
+                                       const testing::Matcher<Bytes>& payload = testing::_) {
     using testing::Field;
-    return AllOf(Field("com", &Frame::com, com), Field("scom", &Frame::scom, scom), Field("data", &Frame::data, payload));
+    return AllOf(Field("com", &Frame::com, com), Field("scom", &Frame::scom, scom),
+                 Field("data", &Frame::data, payload));
 }
 
 }  // namespace kelvio

@@ -41,16 +41,18 @@ TEST(Selectors, SomeTakeThePagesValueOnceAndAgainWhenTheyComeBack) {
     bool shown = true;
     const Items bits{{0, "0"}, {1, "1"}};
     const StateTexts states{"0", "1"};
-    Bench bench(when(live(shown),
-                     row({column({list("list", value, bits), smallList("small", value, bits),
-                                  number("number", value, {0, 9}), toggle("toggle", value, states)}),
-                          column({compactList("compact", value, bits),
-                                  number("forced", value, {.min = 0, .max = 9, .forceRefresh = true}),
-                                  detailRow("detail", live(value), [] {}, states),
-                                  yesNo("question", value, NoFirst, {"1", "0"})})})));
+    Bench bench(
+        when(live(shown), row({column({list("list", value, bits), smallList("small", value, bits),
+                                       number("number", value, {0, 9}), toggle("toggle", value, states)}),
+                               column({compactList("compact", value, bits),
+                                       number("forced", value, {.min = 0, .max = 9, .forceRefresh = true}),
+                                       detailRow(
+                                           "detail", live(value), [] {}, states),
+                                       yesNo("question", value, NoFirst, {"1", "0"})})})));
     const auto values = [&] {
         QString all;
-        for (const char* name : {"list", "small", "number", "toggle", "compact", "forced", "detail", "question"}) {
+        for (const char* name :
+             {"list", "small", "number", "toggle", "compact", "forced", "detail", "question"}) {
             all += bench.valueOf(name);
         }
         return all;
@@ -156,13 +158,20 @@ TEST(Keyboards, ReportTheKeysAsShown) {
     const auto erase = [&] { log += '<'; };
     const auto check = [&] { log += '!'; };
     Bench(new NumericKeyboard(key, erase, check)).tap("7").tap("0").tap("EFFACER").validate();
-    Bench(new AzertyKeyboard(key, erase, check)).tap("A").tap("MAJUSCULES").tap("z").tap("ESPACE").tap("@").validate();
+    Bench(new AzertyKeyboard(key, erase, check))
+        .tap("A")
+        .tap("MAJUSCULES")
+        .tap("z")
+        .tap("ESPACE")
+        .tap("@")
+        .validate();
     EXPECT_EQ(log, "70<!Az @!");
 }
 
 TEST(TextField, AnUpdateLeavesTypingAloneAndRepaintsNothing) {
     QString submitted;
-    Bench bench(new TextField({.hint = "Name", .maxLength = 5, .submitted = [&](QString text) { submitted = text; }}));
+    Bench bench(new TextField(
+        {.hint = "Name", .maxLength = 5, .submitted = [&](QString text) { submitted = text; }}));
     bench.tap("Name").type("ac").key(Qt::Key_Left);
     EXPECT_EQ(bench.repaintsDuring([&] { bench.update(); }), 0);
     bench.type("b").key(Qt::Key_End).type("defg").key(Qt::Key_Return);
@@ -190,7 +199,11 @@ TEST(ScrollArea, ScrollsByWheelAndByADragThatBeginsOnAButton) {
 
 TEST(ValueTable, RepaintsOnlyWhenARowChanges) {
     QString second = "2.0";
-    Bench bench(scrolling(new ValueTable([&] { return std::vector<Line>{{"a", "1.0"}, {"b", second}}; }, true)));
+    Bench bench(scrolling(new ValueTable(
+        [&] {
+            return std::vector<Line>{{"a", "1.0"}, {"b", second}};
+        },
+        true)));
     EXPECT_EQ(bench.repaintsDuring([&] { bench.update(); }), 0);
 
     second = "2.5";
@@ -210,7 +223,8 @@ TEST(Gallery, Controls) {
     Bench(row({column({list("ZONE_CHOICE"_key, value, colours), smallList("", value, colours),
                        compactList("", value, colours), toggle("ALARMES"_key, on),
                        detailRow("ATTENTION"_key, false, none), button("RETOUR"_key, none)}),
-               column({number("ILLIMITE"_key, value, {0, 99, 1, Display::Hour}), yesNo("VALIDER"_key, on, NoFirst),
+               column({number("ILLIMITE"_key, value, {0, 99, 1, Display::Hour}),
+                       yesNo("VALIDER"_key, on, NoFirst),
                        new PacChoixZone({"Salon", on}, {"Étage", {false, nullptr}}),
                        new TextField({.hint = "EFFACER"_key})}),
                column({tile({"ACCUEIL"_key, TileColor::Orange, "Maison", "20.5°C"}, none),

@@ -18,7 +18,8 @@ void Dialog::setDialog(const Text& title, const Controls& body, const std::vecto
     }
     parts.push_back(row(buttons)->withGap(spacings(2)));
 
-    panel_ = column(parts)->withGap(spacings(3))->withMargins(spacings(6), spacings(5))->withWidth(ofWidth(0.7));
+    panel_ =
+        column(parts)->withGap(spacings(3))->withMargins(spacings(6), spacings(5))->withWidth(ofWidth(0.7));
     fill(centered(panel_));
     named(title);
 }
@@ -28,7 +29,8 @@ void Dialog::paint(Canvas& canvas) {
     canvas.panel(QRect(panel_->mapTo(this, QPoint()), panel_->size()), colors::raised, colors::frame);
 }
 
-WarningDialog::WarningDialog(const Context& context, const Text& text, Action acknowledged) : Dialog(context) {
+WarningDialog::WarningDialog(const Context& context, const Text& text, Action acknowledged)
+    : Dialog(context) {
     const auto acknowledge = [this, acknowledged = std::move(acknowledged)] {
         close();
         if (acknowledged) acknowledged();

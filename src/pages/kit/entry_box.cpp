@@ -19,19 +19,23 @@ EntryBox::EntryBox(bool embedded, EntryOptions options, const Report<QString>& s
       })) {
     field_->withHeight(&PacThemeSize::textFormFieldContainerHeight);
     const Length countSize = Length(&PacThemeSize::textFormFieldFontSize) * 0.8;
-    const auto count = [this, limit = options.maxLength] { return decimal(text().size()) + '/' + decimal(limit); };
+    const auto count = [this, limit = options.maxLength] {
+        return decimal(text().size()) + '/' + decimal(limit);
+    };
     Control* counter = options.maxLength == 0
                            ? nullptr
                            : label(count, {.size = countSize, .color = colors::hint, .align = Qt::AlignRight})
                                  ->withHeight(countSize * 1.3);
 
-    setControls({space(), column({field_, counter})->withWidth(&PacThemeSize::textFormFieldContainerWidth), space(),
-                 embedded ? keyboard(options.keys, submit) : nullptr});
+    setControls({space(), column({field_, counter})->withWidth(&PacThemeSize::textFormFieldContainerWidth),
+                 space(), embedded ? keyboard(options.keys, submit) : nullptr});
     withWidth({});
 }
 
 Control* EntryBox::keyboard(EntryOptions::Keys keys, const Report<QString>& submit) {
-    const auto append = [this](const QString& key) { setText(text() + key); };  // the field enforces the limit
+    const auto append = [this](const QString& key) {
+        setText(text() + key);
+    };  // the field enforces the limit
     const auto erase = [this] { setText(text().chopped(text().isEmpty() ? 0 : 1)); };
     const auto check = [this, submit] { submit(text()); };
     if (keys == EntryOptions::Keys::Letters) return new AzertyKeyboard(append, erase, check);

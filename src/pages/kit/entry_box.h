@@ -15,8 +15,8 @@ struct EntryOptions {
     Report<QString> entered;  // what the desktop's Enter key does, where that is not to submit
 };
 
-// A field with its character count: editable on the desktop, filled from an on-screen keyboard on the embedded
-// screen.
+// A field with its character count: editable on the desktop, filled from an on-screen keyboard on the
+// embedded screen.
 class EntryBox final : public Box {
 public:
     EntryBox(bool embedded, EntryOptions options, const Report<QString>& submit);

@@ -24,7 +24,8 @@ TopbarStatus topbarStatus(const PacValues& store) {
 
 Page::Page(const Context& context, const Text& title) : Page(context, title, Bars{}) {}
 
-Page::Page(const Context& context, const Text& title, Bars bars) : Screen(context), bars_(bars), body_(new Board) {
+Page::Page(const Context& context, const Text& title, Bars bars)
+    : Screen(context), bars_(bars), body_(new Board) {
     const auto status = [this] {
         const TopbarStatus now = topbarStatus(store());
         // The embedded screen stays lit while it shows a fault.

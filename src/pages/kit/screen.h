@@ -57,7 +57,8 @@ public:
     void warn(const Text& text, Action acknowledged = {});
 
 protected:
-    // At each store update while the screen is in view, and when it comes back into view; before it is redrawn.
+    // At each store update while the screen is in view, and when it comes back into view; before it is
+    // redrawn.
     void onUpdate(Action action) { onUpdate_ = std::move(action); }
     // However the screen is closed, a lost link included.
     void onClose(Action action) { onClose_ = std::move(action); }

@@ -102,7 +102,8 @@ TEST(Page, SurvivesATinyOrUprightWindowAndFollowsItBack) {
     App app = connected();
     QStringList log;
     const QRect before = app.open<SamplePage>(&log).find("Minutes").geometry();
-    for (const QSize size : {QSize(1, 1), QSize(40, 20), QSize(300, 900), QSize(768, 432)}) app.resize(size).painted();
+    for (const QSize size : {QSize(1, 1), QSize(40, 20), QSize(300, 900), QSize(768, 432)})
+        app.resize(size).painted();
     EXPECT_EQ(app.find("Minutes").geometry(), before);
 }
 
@@ -123,12 +124,14 @@ TEST(TopBar, ShowsTheClockAndTheFirstFaultThatTheUserMaySee) {
     app.store().bvisu_histo_defaut_usine = true;
     app.controller().sCyclEtherIHM.bAppletConnect = 1;
     EXPECT_EQ(app.update().valueOf("ALARMES"), "5");
-    EXPECT_THAT(app.pictures(), testing::IsSupersetOf({"Bouton_L40xh29_Jaune", "Bouton_L40xh29_Acces_Distant"}));
+    EXPECT_THAT(app.pictures(),
+                testing::IsSupersetOf({"Bouton_L40xh29_Jaune", "Bouton_L40xh29_Acces_Distant"}));
 }
 
 TEST(TopBar, KeepsTheEmbeddedScreenLitWhileItShowsAFault) {
-    App app = connected({.arrange = [](PacValues& pump) { pump.sCyclEtherIHM.au16Liste_Erreur_En_Cours = {7}; },
-                         .embedded = true});
+    App app =
+        connected({.arrange = [](PacValues& pump) { pump.sCyclEtherIHM.au16Liste_Erreur_En_Cours = {7}; },
+                   .embedded = true});
     QStringList log;
     app.open<SamplePage>(&log);
     EXPECT_TRUE(app.machine.backlight.keptOn);

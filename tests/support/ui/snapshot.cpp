@@ -14,7 +14,8 @@ User& User::snapshotAs(const QString& name, Cuts cuts) {
         resize(size);
         for (const QString locale : {"fr", "en"}) {
             translations().setLocale(locale);
-            const QString picture = QString("%1-%2x%3/%4.png").arg(locale).arg(size.width()).arg(size.height()).arg(name);
+            const QString picture =
+                QString("%1-%2x%3/%4.png").arg(locale).arg(size.width()).arg(size.height()).arg(name);
             checkTexts(picture, cuts);
             if (folder.isEmpty()) continue;
             const QFileInfo file(QDir(folder), picture);
@@ -27,12 +28,15 @@ User& User::snapshotAs(const QString& name, Cuts cuts) {
 }
 
 void User::checkTexts(const QString& picture, Cuts cuts) {
-    const auto report = [&](const QString& fault) { ADD_FAILURE() << (picture + ": " + fault).toStdString(); };
+    const auto report = [&](const QString& fault) {
+        ADD_FAILURE() << (picture + ": " + fault).toStdString();
+    };
 
     std::vector<Painted::Words> words = paint(screen()).words;
     for (auto first = words.begin(); first != words.end(); ++first) {
         for (auto second = first + 1; second != words.end(); ++second) {
-            if (first->ink.intersects(second->ink)) report('"' + first->text + "\" overlaps \"" + second->text + '"');
+            if (first->ink.intersects(second->ink))
+                report('"' + first->text + "\" overlaps \"" + second->text + '"');
         }
     }
 
