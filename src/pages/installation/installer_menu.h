@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pages/kit/page.h"
+
+namespace kelvio {
+
+// The installer's menu. Its tiles keep the colours that they had when it opened.
+class CInstallationIIIPage final : public Page {
+public:
+    explicit CInstallationIIIPage(const Context& context);
+};
+
+}  // namespace kelvio
