@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "paccom/commands/user.h"
 #include "rules/format.h"
 
 namespace kelvio {
@@ -107,6 +108,24 @@ const WeekProgramme* Programme::weekIn(const PacValues& store) const {
         case None: break;
     }
     return nullptr;
+}
+
+std::optional<Frame> Programme::frame(const PacValues& store, CONTROL ctrl) const {
+    using enum ProgrammeKind;
+    switch (kind) {
+        case Chaud: return SC_PROG_CHAUD_Z::build(store, zone + 1, ctrl);
+        case Froid: return SC_PROG_FROID_Z::build(store, zone + 1, ctrl);
+        case ExtChaud: return SC_PROG_EXT_CHAUD::build(store, ctrl);
+        case ExtFroid: return SC_PROG_EXT_FROID::build(store, ctrl);
+        case Ecs: return SC_PROG_ECS::build(store, ctrl);
+        case Piscine:
+        case PiscineConfort: return SC_PROG_PISCINE::build(store, ctrl);
+        case ModeSilence:
+            if (ctrl == CONTROL::Write) return SC_PROG_MODE_SILENCE::build(store);
+            break;
+        case None: break;
+    }
+    return std::nullopt;
 }
 
 LevelBits Programme::barBits(const PacValues& store) const {

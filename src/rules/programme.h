@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
+#include "paccom/frame.h"
 #include "paccom/pac_values.h"
 #include "rules/text.h"
 
@@ -62,6 +64,9 @@ struct Programme {
     // Null for `None`.
     WeekProgramme* weekIn(PacValues& store) const;
     const WeekProgramme* weekIn(const PacValues& store) const;
+
+    // The frame that writes or reads the week; `None` has none. The quiet-mode week is only ever written.
+    std::optional<Frame> frame(const PacValues& store, CONTROL ctrl) const;
 
     LevelBits barBits(const PacValues& store) const;
     LevelBits editorBits(const PacValues& store) const;

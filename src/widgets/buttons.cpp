@@ -31,7 +31,7 @@ PacButton::PacButton(TileFace face, Action action)
       picto_(this, face.picto),
       value_(this, face.value),
       color_(this, face.color) {
-    named([this] { return *text_; });
+    named([this, name = face.name] { return text_->isEmpty() ? name : *text_; });
     described([this] { return *value_; });
 }
 

@@ -17,6 +17,7 @@ struct TileFace {
     Value<TileColor> color = TileColor::Beige;
     Value<QString> picto;  // what follows "Picto_L85xh53_"
     Text value;
+    Text name;  // for a screen reader, when there is no text
 };
 
 // The tile of the menus and dashboards: as large as fits its room at 85 × 53.

@@ -26,6 +26,11 @@ CurveEditor::CurveEditor(Text name, Binding<CurvePoints> points, std::vector<dou
       hottest_(hottest),
       points_(this, std::move(points.value)) {
     named(std::move(name));
+    described([this] {
+        QStringList temperatures;
+        for (const double point : *points_) temperatures << fixed(point, 0);
+        return temperatures.join(", ");
+    });
 }
 
 std::vector<QPointF> CurveEditor::thumbs() const {
@@ -63,12 +68,6 @@ void CurveEditor::report(int thumb, double temperature) {
     CurvePoints points = *points_;
     points.at(thumb) = std::clamp(temperature, coolest, hottest_);
     report_(std::move(points));
-}
-
-void CurveEditor::refreshed() {
-    QStringList temperatures;
-    for (const double point : *points_) temperatures << fixed(point, 0);
-    setAccessibleDescription(temperatures.join(", "));
 }
 
 void CurveEditor::paint(Canvas& canvas) {

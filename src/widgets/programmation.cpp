@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/console.h"
 #include "rules/format.h"
 
 namespace kelvio {
@@ -9,6 +10,13 @@ namespace {
 
 constexpr double verticalInset = 2;
 constexpr double tickWidth = 2;
+
+Action tapped(Action action) {
+    return [action = std::move(action)] {
+        printLine("tap");
+        action();
+    };
+}
 
 Length barRows(int count) {
     return [count](const PacThemeSize& theme) { return count * theme.progBarHeight + 2 * verticalInset; };
@@ -62,7 +70,7 @@ void paintFrame(Canvas& canvas, const QRectF& area, const QColor& color, double 
 
 PacBarreProgrammation::PacBarreProgrammation(Form form, int day, LevelPictures pictures, Value<Look> look,
                                              Report<int> report)
-    : Pressable([this] { report_(hour_); }),
+    : Pressable(tapped([this] { report_(hour_); })),
       editing_(form == Form::Editing),
       pictures_(pictures),
       report_(std::move(report)),
@@ -143,9 +151,12 @@ void PacBarreGraduation::paint(Canvas& canvas) {
 }
 
 PacBoutonProgrammation::PacBoutonProgrammation(Text name, Value<QString> picture, Text value, Action action)
-    : Pressable(std::move(action)), picture_(this, std::move(picture)), value_(this, std::move(value)) {
+    : Pressable(tapped(std::move(action))),
+      picture_(this, std::move(picture)),
+      value_(this, std::move(value)) {
     withHeight([](const PacThemeSize& theme) { return 2 * theme.progButtonHeight - 1 + 2 * verticalInset; });
     named(std::move(name));
+    described(live(*value_));
 }
 
 QRectF PacBoutonProgrammation::face() const {

@@ -60,7 +60,6 @@ public:
 private:
     QRectF face() const override;
     void paintFace(Canvas& canvas) override;
-    void refreshed() override { setAccessibleDescription(*value_); }
 
     Shown<QString> picture_, value_;
 };

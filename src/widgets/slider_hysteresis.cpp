@@ -29,6 +29,7 @@ RangeSlider::RangeSlider(Text name, Binding<Band> band, double min, double max, 
           return Band{discretize(unlerp(now.lower)), discretize(unlerp(now.upper))};
       }) {
     named(std::move(name));
+    described([this] { return QString(label(fractions_->lower) + " / " + label(fractions_->upper)); });
 }
 
 std::vector<QPointF> RangeSlider::thumbs() const {
@@ -99,10 +100,6 @@ double RangeSlider::discretize(double fraction) const {
 
 QString RangeSlider::label(double fraction) const {
     return fixed(lerp(fraction), 1) + "°c";
-}
-
-void RangeSlider::refreshed() {
-    setAccessibleDescription(label(fractions_->lower) + " / " + label(fractions_->upper));
 }
 
 void RangeSlider::paint(Canvas& canvas) {

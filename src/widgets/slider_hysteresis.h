@@ -24,7 +24,6 @@ private:
     std::optional<int> pressedAt(QPointF position) override;
     void draggedTo(int thumb, QPointF position) override;
     void stepped(int thumb, int direction) override;
-    void refreshed() override;
     void paint(Canvas& canvas) override;
 
     // The functions below work on fractions of the track.

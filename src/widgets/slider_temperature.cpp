@@ -4,7 +4,7 @@
 
 #include "rules/format.h"
 #include "rules/programme.h"
-#include "widgets/pressable.h"
+#include "widgets/buttons.h"
 #include "widgets/track.h"
 
 namespace kelvio {
@@ -34,7 +34,9 @@ public:
           min_(min),
           max_(std::max(min, max)),
           color_(color),
-          format_(std::move(format)) {}
+          format_(std::move(format)) {
+        described([this] { return text(); });
+    }
 
     std::vector<QPointF> thumbs() const override {
         return {pointAt(static_cast<double>(*shown_ - min_) / std::max(max_ - min_, 1))};
@@ -61,8 +63,6 @@ private:
         binding_.report((min_ + std::round(fractionAt(position) * (max_ - min_))) / 10);
     }
 
-    void refreshed() override { setAccessibleDescription(text()); }
-
     void paint(Canvas& canvas) override {
         canvas.fillRect(bar(0, 1), interactive() ? colors::frame : colors::raised);
         paintValue(canvas, thumbs().front() + QPointF(2.5, 1.9) * radius(), format_(*shown_));
@@ -74,20 +74,6 @@ private:
     QColor color_;
     std::function<QString(int)> format_;
     Shown<int> shown_{this, [this] { return value(); }};
-};
-
-class StepButton final : public Pressable {
-public:
-    StepButton(QString picture, Action step) : Pressable(std::move(step)), picture_(std::move(picture)) {
-        repeating();
-        withWidth(&PacThemeSize::sliderTemperatureButtonWidth);
-        withHeight(&PacThemeSize::sliderTemperatureButtonHeight);
-    }
-
-private:
-    void paintFace(Canvas& canvas) override { canvas.picture(canvas.box, picture_, Fit::Stretch); }
-
-    QString picture_;
 };
 
 }  // namespace
@@ -104,7 +90,11 @@ PacSliderTemperature::PacSliderTemperature(Text name, Binding<double> value, dou
     auto* track = new SetPointTrack(std::move(value), toTenths(min), toTenths(max), shade.thumb, format);
     const auto button = [&](Key label, const char* side, int direction) {
         const QString picture = QString("reglage_consigne_%1_%2").arg(shade.picture, side);
-        return (new StepButton(picture, [=] { track->stepped(0, direction); }))->named(label);
+        return (new PictureButton({.background = picture}, [=] { track->stepped(0, direction); }))
+            ->repeating()
+            ->named(label)
+            ->withWidth(&PacThemeSize::sliderTemperatureButtonWidth)
+            ->withHeight(&PacThemeSize::sliderTemperatureButtonHeight);
     };
     setControls(
         {button("DIMINUER"_key, "moins", -1), track->named(name), button("AUGMENTER"_key, "plus", 1)});
@@ -115,10 +105,7 @@ PacSliderTemperature::PacSliderTemperature(Text name, Binding<double> value, dou
     withHeight([](const PacThemeSize& theme) { return theme.boolSelectLowerHeight + 4 * theme.spacing; });
 
     named(std::move(name));
-    watch([this, track] {
-        setAccessibleDescription(track->text());
-        return false;
-    });
+    described([track] { return track->text(); });
 }
 
 PacSliderTemperatureContact::PacSliderTemperatureContact(Text name, Binding<double> value, double min,

@@ -10,7 +10,8 @@ Control* tileMenu(const std::vector<MenuTile>& tiles, int rows) {
     for (const MenuTile& entry : tiles) {
         const QRectF slot(entry.slot - 1, entry.row - 1, 1, 1);
         menu->place(inset(slot, 0.025, 0.025),
-                    when(entry.shown, tile({entry.label, entry.color, entry.picto}, entry.action)));
+                    when(entry.shown, tile({entry.label, entry.color, entry.picto, entry.value, entry.name},
+                                           entry.action)));
     }
     return menu;
 }

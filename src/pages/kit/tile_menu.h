@@ -11,6 +11,8 @@ struct MenuTile {
     Action action;
     Value<bool> shown = true;
     Value<QString> picto;  // what follows "Picto_L85xh53_"
+    Text value;
+    Text name;  // for a screen reader, when there is no label
 };
 
 // Rows of five equal slots. A slot whose tile is absent or hidden stays empty, so no tile ever moves.
