@@ -1,6 +1,13 @@
 #include "rules/faults.h"
 
+#include "rules/format.h"
+
 namespace kelvio {
+
+Text faultText(int word) {
+    const QString number = decimal(faultNumber(word));
+    return Text::keyOr("ERR_" + number, Text("DEFAUT_NUMERO"_key).arg(number));
+}
 
 std::vector<int> activeFaults(const PacValues& store) {
     const FaultWords none{};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "paccom/pac_values.h"
+#include "rules/text.h"
 
 namespace kelvio {
 
@@ -16,6 +17,9 @@ inline int faultNumber(int word) {
 inline bool isSevereFault(int word) {
     return (word & FaultBits::Severity) != 0;
 }
+
+// "ERR_<number>" where the translations have it; otherwise only the number.
+Text faultText(int word);
 
 // The current faults that this user may see: slot 0 of every board, then slot 1, and so on.
 std::vector<int> activeFaults(const PacValues& store);

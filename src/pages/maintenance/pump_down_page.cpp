@@ -1,0 +1,63 @@
+#include "pages/maintenance/pump_down_page.h"
+
+#include "pages/kit/kit.h"
+
+namespace kelvio {
+namespace {
+
+// By PumpDownStep.
+constexpr std::array stepTexts{"PUMP_DOWN_TEXT"_key, "PUMP_DOWN_TEXT_1"_key, "PUMP_DOWN_TEXT_2"_key,
+                               "PUMP_DOWN_TEXT_3"_key, "PUMP_DOWN_TEXT_4"_key};
+
+Control* pressureLine(const char* name, Value<int> pressure) {
+    return label("PRESSION"_key + Text([=] { return QString(" %1 : %2").arg(name, tenths(pressure())); }),
+                 {.align = Qt::AlignLeft | Qt::AlignVCenter})
+        ->withHeight(Length(&PacThemeSize::listSelectTopFontSize) * 1.6);
+}
+
+Control* gauge(Value<double> level) {
+    const auto paint = [](Canvas& canvas, double filled) {
+        canvas.fillRect(QRectF(0, 0, canvas.box.width() * filled, canvas.box.height()), colors::accent);
+        canvas.setPen(QPen(colors::text, frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        canvas.drawRect(inset(canvas.box, frameWidth / 2, frameWidth / 2));
+    };
+    return (new Drawing<double>(std::move(level), paint))
+        ->withWidth(Length(&PacThemeSize::validButtonWidth) * 4)
+        ->withHeight(ofWidth(30.0 / 640));
+}
+
+}  // namespace
+
+PumpDownPage::PumpDownPage(const Context& context, PumpDownStep step, Report<PumpDownStep> onStepChanged)
+    : Page(context, "PUMP_DOWN"_key),
+      step_(step),
+      shownStep_(step),
+      started_(step == PumpDownStep::Pumping || step == PumpDownStep::Settling) {
+    const auto chosen = [this, onStepChanged = std::move(onStepChanged)] {
+        step_ = started_ ? PumpDownStep::Pumping : PumpDownStep::Stopped;
+        onStepChanged(step_);
+        takeTurn();
+    };
+    Control* readings = column({pressureLine("HP410", [this] { return store().i16In_Pression_HP410; }),
+                                pressureLine("BP410", [this] { return store().i16In_Pression_BP410; }),
+                                gauge([this] { return pumpDownGaugeLevel(store().i16In_Pression_BP410); })})
+                            ->aligned(Qt::AlignLeft);
+    Control* selector = yesNo("MODE_COMMANDE_PROCEDURE"_key, {started_, chosen}, NoFirst);
+    setContent(
+        column({space(), row({selector->withWidth({}), readings})->withGap(spacings(12)), space(),
+                paragraph([this] { return stepTexts[static_cast<std::size_t>(shownStep_)]; }), space()})
+            ->withMargins(spacings(4), 0));
+
+    onValidate([this] { close(); });
+    onUpdate([this] { takeTurn(); });
+    takeTurn();
+}
+
+void PumpDownPage::takeTurn() {
+    const auto [order, next] = pumpDownTurn(step_, store());
+    shownStep_ = std::exchange(step_, next);
+    if (order == PumpDownOrder::Pump) send<SC_TYPE_PUMP_DOWN>();
+    if (order == PumpDownOrder::Stop) send<SC_TYPE_PUMP_DOWN_STOP>();
+}
+
+}  // namespace kelvio
