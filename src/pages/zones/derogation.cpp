@@ -15,7 +15,7 @@ Derogation::Derogation(const Context& context, int zone, OverrideKind type, Repo
       type_(type) {
     load();
     if (type == OverrideKind::Ecs) {
-        setContent(columns({yesNo("DEROGATION_CYCLE"_key, active_, NoFirst)}, {}));
+        setContent(middleColumn({yesNo("DEROGATION_CYCLE"_key, active_, NoFirst)}));
     } else {
         const bool water = type == OverrideKind::ExtChaud;
         const auto warmest = [this, water] {

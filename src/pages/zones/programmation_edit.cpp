@@ -26,13 +26,13 @@ void paintMarks(Canvas& canvas, const QStringList& graduation) {
     for (int mark = 0; mark < graduation.size(); ++mark) {
         const double x = std::round((mark * (buttonWeight + 1) + 0.5) * unit);
         canvas.fillRect(QRectF(x - 1, 0, 2, tick), colors::text);
-        // The last label ends at the edge rather than run over it.
-        const bool last = mark == cellCount;
-        canvas.text(QRectF(last ? canvas.box.right() - 4 * unit : x - 2 * unit, tick, 4 * unit, 3 * tick),
-                    graduation[mark],
-                    {.size = 0.8 * canvas.theme.listSelectBottomFontSize,
-                     .bold = true,
-                     .align = last ? Qt::AlignRight : Qt::AlignHCenter});
+        // The outer labels stop at the edges rather than run over them.
+        const double left = std::clamp(x - 2 * unit, 0.0, (rowWeight - 4) * unit);
+        const Qt::Alignment align = mark == 0           ? Qt::AlignLeft
+                                    : mark == cellCount ? Qt::AlignRight
+                                                        : Qt::AlignHCenter;
+        canvas.text(QRectF(left, tick, 4 * unit, 3 * tick), graduation[mark],
+                    {.size = 0.8 * canvas.theme.listSelectBottomFontSize, .bold = true, .align = align});
     }
 }
 
