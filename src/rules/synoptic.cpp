@@ -2,15 +2,12 @@
 
 #include "paccom/pac_values.h"
 #include "rules/format.h"
+#include "rules/model_names.h"
 #include "rules/refrigerant.h"
 
 // The places below are those of the parts in assets/svg/Synoptique.
 namespace kelvio {
 namespace {
-
-// S_MODELE_PAC.SousTypePAC of models 17 and 18. Any other series injects vapour into its compressor.
-constexpr int standardSeries = 1;
-constexpr int compactSeries = 3;  // reports very little
 
 // S_STATUT_FRIGO_TORIX.u8ModeComp: what the second stage does.
 constexpr int secondStageAssists = 2;
@@ -62,31 +59,31 @@ Synoptic outdoorUnit(const PacValues& values) {
     const auto& unit = values.cyclFrigo.sCyclRegFriPac.sRegFriPacKiro.sStatutMitsu;
     const auto& model = values.sModele_PAC_III;
     const bool split = model.u8ModelePAC == Model::Telnor;
-    const bool compact = split && model.SousTypePAC == compactSeries;
-    const bool injection = !compact && model.SousTypePAC != standardSeries;
-    const bool receiver = !split || (!compact && model.Gaz_C1 == Refrigerant::R410A);
+    const bool suz = split && model.SousTypePAC == OutdoorSeries::Suz;
+    const bool injection = !suz && model.SousTypePAC != OutdoorSeries::Standard;
+    const bool receiver = !split || (!suz && model.Gaz_C1 == Refrigerant::R410A);
 
     const int pressure = model.Gaz_C1 == Refrigerant::R32
                              ? convertTemperatureToPression(PressureCurve::R32FromDegrees, unit.T63HS)
                              : convertTemperatureToPression(PressureCurve::R410AFromTenths, unit.T63HS * 10);
-    const QString firstFan = compact ? (unit.Vitesse_Ventilateur1 == 1 ? "V : ON" : "V : OFF")
+    const QString firstFan = suz ? (unit.Vitesse_Ventilateur1 == 1 ? "V : ON" : "V : OFF")
                                      : "V1 : " + decimal(unit.Vitesse_Ventilateur1) + "tr/mn";
 
     return {QString("Syn_%1_UE%2_Ch").arg(injection ? "Midro" : "Telnor", receiver ? "" : "_R32"),
             {
                 {1, 30, 85, degrees(unit.Text / 10)},
-                {2, 280, 132, measuredIf(!compact, degrees(unit.T_Refoulement))},
+                {2, 280, 132, measuredIf(!suz, degrees(unit.T_Refoulement))},
                 {3, injection ? 150 : 160, 165, measuredIf(injection, degrees(unit.T_Aspiration))},
                 {4, 280, 110, noSensor},
-                {5, 145, 250, onlyIf(!compact, opening(unit.LEVA))},
+                {5, 145, 250, onlyIf(!suz, opening(unit.LEVA))},
                 {6, 370, 250, onlyIf(receiver, opening(unit.LEVB))},
-                {7, 115, 200, measuredIf(split && !compact, degrees(unit.T_TH6))},
-                {8, 270, 190, measuredIf(!compact, degrees(unit.T63HS) + "\r\n" + tenths(pressure) + "b")},
+                {7, 115, 200, measuredIf(split && !suz, degrees(unit.T_TH6))},
+                {8, 270, 190, measuredIf(!suz, degrees(unit.T63HS) + "\r\n" + tenths(pressure) + "b")},
                 {9, 103, 185, measuredIf(!split, degrees(unit.T_TH6))},
                 {10, 40, 235, firstFan},
-                {11, 40, 250, onlyIf(!compact, "V2 : " + decimal(unit.Vitesse_Ventilateur2) + "tr/mn")},
+                {11, 40, 250, onlyIf(!suz, "V2 : " + decimal(unit.Vitesse_Ventilateur2) + "tr/mn")},
                 {12, 45, 115, noSensor},
-                {13, 217, 120, decimal(compact ? unit.Freq_Cible : unit.Freq_Compresseur) + "Hz"},
+                {13, 217, 120, decimal(suz ? unit.Freq_Cible : unit.Freq_Compresseur) + "Hz"},
                 {14, 320, 237, onlyIf(injection, opening(unit.LEVC))},
             }};
 }
@@ -100,7 +97,7 @@ Synoptic indoorUnit(const PacValues& values) {
     const bool r32 = model.Gaz_C1 == Refrigerant::R32;
 
     const QString liquid =
-        split ? measuredIf(model.SousTypePAC != compactSeries, temperature(circuit.sInAna.i16Temp_S1))
+        split ? measuredIf(model.SousTypePAC != OutdoorSeries::Suz, temperature(circuit.sInAna.i16Temp_S1))
               : degrees(r32 ? unit.T_Liquide2 : unit.T_TH6);
 
     return {split ? "Syn_KIRO_UI_App_Ch" : "Syn_VESKO_UI_App_Ch",

@@ -77,11 +77,13 @@ TEST(FaultHistoryPage, ShowsTheFreshAnswerAsEachMenuAsks) {
 
 TEST(FaultHistoryPage, AFullHistoryScrollsAndAnUpdateLeavesItInPlace) {
     App app = connected();
-    app.store().sHistoErreur_III.au16Erreurs.fill(12);
-    app.store().sHistoErreur_III.au16Erreurs.back() = 77;
     auto& list = app.open<HistoriqueDefautsPage>().find<ScrollArea>();
-    app.store().sHistoErreur_III.sDates = {};
-    app.update().wheel(list, 200);
+    S_HISTO_ERR& history = app.store().sHistoErreur_III = {};
+    history.au16Erreurs.fill(12);
+    history.au16Erreurs.back() = 77;
+    EXPECT_FALSE(app.update().shows("Défaut n° 77"));
+
+    for (int turn = 0; turn < 50; ++turn) app.wheel(list, 1);
     EXPECT_EQ(app.repaintsDuring([&] { app.update(); }), 0);
     EXPECT_TRUE(app.shows("Défaut n° 77"));
 }
