@@ -67,7 +67,7 @@ Synoptic outdoorUnit(const PacValues& values) {
                              ? convertTemperatureToPression(PressureCurve::R32FromDegrees, unit.T63HS)
                              : convertTemperatureToPression(PressureCurve::R410AFromTenths, unit.T63HS * 10);
     const QString firstFan = suz ? (unit.Vitesse_Ventilateur1 == 1 ? "V : ON" : "V : OFF")
-                                     : "V1 : " + decimal(unit.Vitesse_Ventilateur1) + "tr/mn";
+                                 : "V1 : " + decimal(unit.Vitesse_Ventilateur1) + "tr/mn";
 
     return {QString("Syn_%1_UE%2_Ch").arg(injection ? "Midro" : "Telnor", receiver ? "" : "_R32"),
             {

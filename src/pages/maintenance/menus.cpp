@@ -7,6 +7,7 @@
 #include "pages/maintenance/pump_down_page.h"
 #include "pages/maintenance/service_pages.h"
 #include "pages/maintenance/synoptic_page.h"
+#include "pages/maintenance/variables_systeme_page.h"
 
 namespace kelvio {
 
@@ -17,6 +18,7 @@ MaintenancePage::MaintenancePage(const Context& context) : Page(context, "MAINTE
         {1, 3, "HISTORIQUE_DEFAUT"_key, Beige, [this] { openFaultHistory(*this, FactoryFaults::Hidden); }},
         {1, 5, "FONCTION_AVANCEE"_key, Gris, opens<FonctionAvanceePage>()},
         {2, 2, "DEROGATION_PRESSION"_key, Beige, opens<DerogationPressionPage>()},
+        {2, 3, "VARIABLES_SYSTEME"_key, Beige, opens<VariablesSystemePage>()},
         {2, 5, "RAZ_HISTO_ERREUR"_key, Beige, opens<RazHistoErreurPage>()},
         {3, 1, "SHUNT_TEMPO"_key, Beige, opens<ShuntTempoPage>()},
         {3, 2, "SYNOPTIQUE"_key, Beige, opens<SynoptiquePage>()},

@@ -21,7 +21,8 @@ TEST(Gallery, Maintenance) {
     app.open<FonctionAvanceePage>().snapshot();
     app.open<FrequenceHistoPage>().snapshot();
     for (int step = 0; step <= 4; ++step)
-        app.open<PumpDownPage>(PumpDownStep(step), [](PumpDownStep) {}).snapshot("step" + QString::number(step));
+        app.open<PumpDownPage>(PumpDownStep(step), [](PumpDownStep) {})
+            .snapshot("step" + QString::number(step));
 }
 
 TEST(Gallery, MaintenanceOnTheEmbeddedScreen) {
@@ -45,20 +46,35 @@ void runHard(PacValues& values) {
     values.cyclRegT1.sStatutPrimaire = {
         .i16TeauDepart = 452, .i16TeauRetour = 398, .u16DebitPrimaire = 1850, .u8ConsigneCirculateur = 100};
     values.cyclFrigo.sCycFriCommun.i16Text = -105;
-    parts.sRegFriPacKiro = {
-        .sStatutMitsu = {.T_Refoulement = 88, .T_TH6 = -16, .T_Aspiration = -12, .Text = -105, .Freq_Compresseur = 78,
-                         .Freq_Cible = 80, .Vitesse_Ventilateur1 = 650, .Vitesse_Ventilateur2 = 670, .T63HS = 47,
-                         .LEVA = 185, .LEVB = 240, .LEVC = 110, .T_Liquide2 = 39},
-        .sInAna = {.i16Temp_S1 = 412}};
-    parts.sRegFriPacGeo = {
-        .sTemp = {.i16TempBP1 = 21, .i16TempBP2 = 24, .i16TempAllPRI = 452, .i16TempRetPRI = 398, .i16TempAllCAP = -12,
-                  .i16TempRetCAP = 26, .i16TempHP1 = 784, .i16TempHP2 = 791, .i16TempCOND = 421},
-        .sInPress = {.i16Pression_GazHP = 196, .i16Pression_GazBP = 31},
-        .sInAna = {.u16DebitPRI = 1850, .u16DebitCAP = 2900},
-        .sOutTor = {.REL_Compresseur1 = 1},
-        .sStatutEevCible = {.i16TempHPCible = 80, .u16PositionPulseEV = 214},
-        .u8ConsigneCirculateurPrimaire = 100,
-        .u8ConsigneCirculateurCaptage = 90};
+    parts.sRegFriPacKiro = {.sStatutMitsu = {.T_Refoulement = 88,
+                                             .T_TH6 = -16,
+                                             .T_Aspiration = -12,
+                                             .Text = -105,
+                                             .Freq_Compresseur = 78,
+                                             .Freq_Cible = 80,
+                                             .Vitesse_Ventilateur1 = 650,
+                                             .Vitesse_Ventilateur2 = 670,
+                                             .T63HS = 47,
+                                             .LEVA = 185,
+                                             .LEVB = 240,
+                                             .LEVC = 110,
+                                             .T_Liquide2 = 39},
+                            .sInAna = {.i16Temp_S1 = 412}};
+    parts.sRegFriPacGeo = {.sTemp = {.i16TempBP1 = 21,
+                                     .i16TempBP2 = 24,
+                                     .i16TempAllPRI = 452,
+                                     .i16TempRetPRI = 398,
+                                     .i16TempAllCAP = -12,
+                                     .i16TempRetCAP = 26,
+                                     .i16TempHP1 = 784,
+                                     .i16TempHP2 = 791,
+                                     .i16TempCOND = 421},
+                           .sInPress = {.i16Pression_GazHP = 196, .i16Pression_GazBP = 31},
+                           .sInAna = {.u16DebitPRI = 1850, .u16DebitCAP = 2900},
+                           .sOutTor = {.REL_Compresseur1 = 1},
+                           .sStatutEevCible = {.i16TempHPCible = 80, .u16PositionPulseEV = 214},
+                           .u8ConsigneCirculateurPrimaire = 100,
+                           .u8ConsigneCirculateurCaptage = 90};
 }
 
 TEST(Gallery, EveryCircuitDiagram) {

@@ -23,9 +23,10 @@ TEST(MaintenanceMenu, AsksForTheHistoryOnceAndOpensItsPages) {
     EXPECT_THAT(app.open<MaintenancePage>().sent(), ElementsAre(IsFrame(22, 0)));
 
     const std::pair<const char*, const char*> tiles[] = {
-        {"FONCTION_AVANCEE", "FonctionAvanceePage"}, {"DEROGATION_PRESSION", "DerogationPressionPage"},
-        {"RAZ_HISTO_ERREUR", "RazHistoErreurPage"},  {"SHUNT_TEMPO", "ShuntTempoPage"},
-        {"SYNOPTIQUE", "SynoptiquePage"},            {"MODIF_ACCES_CODE", "ModifCodeMaintPage"}};
+        {"FONCTION_AVANCEE", "FonctionAvanceePage"},   {"DEROGATION_PRESSION", "DerogationPressionPage"},
+        {"RAZ_HISTO_ERREUR", "RazHistoErreurPage"},    {"SHUNT_TEMPO", "ShuntTempoPage"},
+        {"VARIABLES_SYSTEME", "VariablesSystemePage"}, {"SYNOPTIQUE", "SynoptiquePage"},
+        {"MODIF_ACCES_CODE", "ModifCodeMaintPage"}};
     for (const auto& [tile, page] : tiles) {
         app.tap(tile);
         EXPECT_EQ(app.page(), page);
@@ -35,8 +36,11 @@ TEST(MaintenanceMenu, AsksForTheHistoryOnceAndOpensItsPages) {
 }
 
 TEST(MaintenanceMenu, AdvancedFunctionsDependOnTheModel) {
-    const std::pair<int, QString> cases[] = {
-        {16, ""}, {17, "ModeCommandePage"}, {18, "ModeCommandePage"}, {19, ""}, {21, "ModeCommandeSolvaraPage"}};
+    const std::pair<int, QString> cases[] = {{16, ""},
+                                             {17, "ModeCommandePage"},
+                                             {18, "ModeCommandePage"},
+                                             {19, ""},
+                                             {21, "ModeCommandeSolvaraPage"}};
     for (const auto& [model, commandPage] : cases) {
         App app = connected({.model = model});
         app.open<FonctionAvanceePage>().tap("FREQUENCE_HISTO");
@@ -61,7 +65,8 @@ TEST(FaultHistoryPage, ShowsTheFreshAnswerAsEachMenuAsks) {
     app.controller().sHistoErreur_III = {
         .au16Erreurs = {23, 0x1405, 931},
         .sDates = {S_DATE{.Year = 24, .Month = 7, .Date = 3, .Hours = 9, .Minutes = 5},
-                   S_DATE{.Year = 25, .Month = 1, .Date = 2, .Hours = 14, .Minutes = 30}, S_DATE{.Year = 9, .Month = 11, .Date = 30}}};
+                   S_DATE{.Year = 25, .Month = 1, .Date = 2, .Hours = 14, .Minutes = 30},
+                   S_DATE{.Year = 9, .Month = 11, .Date = 30}}};
 
     openFaultHistory(app.top(), FactoryFaults::Shown);
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(22, 0)));
@@ -69,8 +74,8 @@ TEST(FaultHistoryPage, ShowsTheFreshAnswerAsEachMenuAsks) {
     EXPECT_THAT(app.pictures().filter("L40xh29_Rouge"), testing::SizeIs(1));
 
     app.back().tap("HISTORIQUE_DEFAUT");
-    EXPECT_THAT(rows(app), ElementsAre("23", "Défaut n° 23", "9:05", "03/07/2024", "931", app.words("ERR_931"), "0:00",
-                                       "30/11/2009"));
+    EXPECT_THAT(rows(app), ElementsAre("23", "Défaut n° 23", "9:05", "03/07/2024", "931",
+                                       app.words("ERR_931"), "0:00", "30/11/2009"));
     EXPECT_THAT(app.pictures().filter("L40xh29_Rouge"), IsEmpty());
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(22, 0)));
 }
@@ -125,13 +130,15 @@ TEST(PressureOverride, OpensOnTheReportedStateAndSendsEitherAnswer) {
 }
 
 TEST(RecordingPeriod, OpensOnTheLastPeriodSentOrElseOnTenSeconds) {
-    const std::tuple<int, int, const char*> cases[] = {{0, 0, "10sec"}, {0, 1, "10sec"},    {0, 60, "10sec"}, {1, 4, "10sec"},
-                                                       {1, 5, "5sec"},  {1, 300, "300sec"}, {1, 301, "10sec"}};
+    const std::tuple<int, int, const char*> cases[] = {{0, 0, "10sec"},  {0, 1, "10sec"}, {0, 60, "10sec"},
+                                                       {1, 4, "10sec"},  {1, 5, "5sec"},  {1, 300, "300sec"},
+                                                       {1, 301, "10sec"}};
     App app = connected();
     for (const auto& [parameter, value, shown] : cases) {
         app.store().savParamNumero = parameter;
         app.store().savParamValeur = value;
-        EXPECT_EQ(app.open<FrequenceHistoPage>().valueOf("FREQUENCE_ENREGISTREMENT_HISTO_SELECT"), shown) << value;
+        EXPECT_EQ(app.open<FrequenceHistoPage>().valueOf("FREQUENCE_ENREGISTREMENT_HISTO_SELECT"), shown)
+            << value;
     }
 
     app.next("FREQUENCE_ENREGISTREMENT_HISTO_SELECT", 60).validate();
@@ -176,8 +183,8 @@ TEST(CommandMode, ReadsARegisterOfTheChosenUnitIfItFitsTheFrame) {
     app.choose("ADRESSE_UE", "8");
     EXPECT_THAT(keys("<5"), ElementsAre(To(23, IsFrame(22, 0, Bytes{0xFF, 0xFF}))));
 
-    app.controller().cyclFrigo.sCyclRegFriPac.sRegFriPacSolvara.sInfoTrame = {.u16Resultat_Trame_Ihm_Sav = 40000,
-                                                                             .u16RequestedRegister = 65535};
+    app.controller().cyclFrigo.sCyclRegFriPac.sRegFriPacSolvara.sInfoTrame = {
+        .u16Resultat_Trame_Ihm_Sav = 40000, .u16RequestedRegister = 65535};
     EXPECT_THAT(app.update().texts(), IsSupersetOf({"REGISTRE : 65535", "RESULTAT : 40000"}));
 }
 
@@ -195,7 +202,8 @@ TEST(SynopticPage, TurnsItsSheetsAndFollowsTheHeatPump) {
     EXPECT_TRUE(app.shows("80.3°C\n(0.0°C)"));
     EXPECT_THAT(app.tap("PRECEDENT").pictures(), Contains("Syn_TRX_Fr_P1"));
 
-    app.controller().sModele_PAC_III.u8ModelePAC = app.store().sModele_PAC_III.u8ModelePAC = Model::GroundSource;
+    app.controller().sModele_PAC_III.u8ModelePAC = app.store().sModele_PAC_III.u8ModelePAC =
+        Model::GroundSource;
     EXPECT_FALSE(app.update().has("SUIVANT"));
     EXPECT_THAT(app.sent(), IsEmpty());
 }

@@ -25,8 +25,8 @@ protected:
 
     // Lets one update pass at that low pressure; gives the sub-commands that have reached the controller.
     std::vector<int> secondAt(int lowPressure) {
-        app.controller().cyclFrigo.sCyclRegFriPac.sRegFriPacTorix.sInPress = {.i16InPressionBP410 = lowPressure,
-                                                                             .i16InPressionHP410 = 120};
+        app.controller().cyclFrigo.sCyclRegFriPac.sRegFriPacTorix.sInPress = {
+            .i16InPressionBP410 = lowPressure, .i16InPressionHP410 = 120};
         app.heatPump.sendCyclicFrames();
         app.wait(1s);
         std::vector<int> orders;
