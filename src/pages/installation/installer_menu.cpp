@@ -1,16 +1,60 @@
 #include "pages/installation/installer_menu.h"
 
+#include "pages/installation/advanced_settings.h"
+#include "pages/installation/circuits.h"
+#include "pages/installation/hot_water.h"
+#include "pages/installation/pool.h"
+#include "pages/installation/slab.h"
 #include "pages/kit/kit.h"
+#include "rules/installer_settings.h"
 
 namespace kelvio {
+
+using enum TileColor;
 
 CInstallationIIIPage::CInstallationIIIPage(const Context& context) : Page(context, "INSTALLATION"_key) {
     const auto openWizard = [this] {
         store().tempAppointChauffage = store().sOption_PAC_III.TypeAppoint;
         openRoute(route::hydraulicWizard);
     };
+    const auto offersFreeCooling = [this] {
+        const S_MODELE_PAC& model = store().sModele_PAC_III;
+        return model.u8ModelePAC == Model::GroundSource && model.bReversible == 0 &&
+               store().sConfig_PAC_III.u3ConfigChaudFroidSimultane == SimultaneousConfig::None;
+    };
+    const auto hasGroundLoop = [this] {
+        return store().sModele_PAC_III.u8ModelePAC == Model::GroundSource &&
+               store().sConfig_PAC_III.TypeCaptage != SourceType::DirectGroundwater;
+    };
+    const auto greenIf = [](bool active) { return active ? Vert : Beige; };
+    const S_OPTION_PAC& options = store().sOption_PAC_III;
+
     setContent(tileMenu({
-        {1, 1, "CONFIG_INSTALL_HYDRO"_key, TileColor::Orange, openWizard},
+        {1, 1, "CONFIG_INSTALL_HYDRO"_key, Orange, openWizard},
+        {1, 2, "PARAM_FREE_COOL_GEO"_key, Beige, opens<ParamFreeCoolGeoPage>(), offersFreeCooling},
+        {1, 3, "PARAMETRES_PRIMAIRE"_key, greenIf(store().sParam_PAC_III.bCirculateurPrimaireForce),
+         opens<ParamPrimairePage>()},
+        {1, 4, "PARAM_CAPTAGE"_key, greenIf(store().sConfig_PAC_III.bCirculateurCaptageForce),
+         opens<ParamCaptagePage>(), hasGroundLoop},
+        {1, 5, "PARAMETRES_AVANCES"_key, Gris, opens<ParamAvanceePage>()},
+        {2, 1, "MODE_CHAUFFE_EAU"_key, greenIf(options.ECS), opens<ConfigChauffeEauPage>()},
+        {3, 2, "MODE_PISCINE"_key, greenIf(options.Piscine), opens<ConfigPiscinePage>()},
+        {3, 3, "CHAUFFE_DALLE"_key, greenIf(slabHeatUpRuns(store())), opens<ParamDallePage>(),
+         offersSlabHeatUp(store())},
+        {3, 4, "WATTMETRE"_key, greenIf(options.CoeffComptagePW), opens<ParamWattPage>()},
+    }));
+}
+
+ParamAvanceePage::ParamAvanceePage(const Context& context)
+    : Page(context, "PARAMETRES_AVANCES"_key),
+      busTerminated_(store().sParam_PAC_III.bConfigThermostats120R == 1) {
+    const bool torix = store().sModele_PAC_III.u8ModelePAC == Model::Torix;
+    setContent(tileMenu({
+        {1, 1, "GESTION_V3V"_key, Beige, opens<ParamAvV3VPage>()},
+        {2, 1, "REGUL_AVANCEE"_key, Beige, opens<RegulAvanceePage>()},
+        {3, 1, "DEGIVRAGE_LIAISON"_key, Beige, opens<ParamDegivrePage>(), torix},
+        {3, 2, "MODE_SILENCIEUX"_key, Beige, opens<ModeSilencePage>(), torix},
+        {3, 3, "REDUC_PW"_key, Beige, opens<ParamReducPWPage>()},
     }));
 }
 

@@ -10,4 +10,12 @@ public:
     explicit CInstallationIIIPage(const Context& context);
 };
 
+class ParamAvanceePage final : public Page {
+public:
+    explicit ParamAvanceePage(const Context& context);
+
+private:
+    bool busTerminated_;  // as at opening, then as the Modbus page reports it
+};
+
 }  // namespace kelvio
