@@ -5,6 +5,7 @@
 #include "pages/maintenance/pump_down_page.h"
 #include "pages/maintenance/service_pages.h"
 #include "pages/maintenance/synoptic_page.h"
+#include "pages/maintenance/variables_systeme_page.h"
 #include "support/ui/app.h"
 
 namespace kelvio {
@@ -46,7 +47,10 @@ void runHard(PacValues& values) {
     values.cyclRegT1.sStatutPrimaire = {
         .i16TeauDepart = 452, .i16TeauRetour = 398, .u16DebitPrimaire = 1850, .u8ConsigneCirculateur = 100};
     values.cyclFrigo.sCycFriCommun.i16Text = -105;
-    parts.sRegFriPacKiro = {.sStatutMitsu = {.T_Refoulement = 88,
+    parts.sRegFriPacKiro = {.sStatutMitsu = {.Statut = 0x20,
+                                             .Temps_Compresseur = 87,
+                                             .Nb_Cycle_Compresseur = 19,
+                                             .T_Refoulement = 88,
                                              .T_TH6 = -16,
                                              .T_Aspiration = -12,
                                              .Text = -105,
@@ -54,11 +58,16 @@ void runHard(PacValues& values) {
                                              .Freq_Cible = 80,
                                              .Vitesse_Ventilateur1 = 650,
                                              .Vitesse_Ventilateur2 = 670,
+                                             .Intensite_Primaire = 11,
+                                             .Tension_DC = 325,
+                                             .Capacite = 20,
+                                             .Autre = 452,
                                              .T63HS = 47,
                                              .LEVA = 185,
                                              .LEVB = 240,
                                              .LEVC = 110,
                                              .T_Liquide2 = 39},
+                            .sStatutFrigo = {.i4Operating_Ability_Midro = 8, .u8ConsigneEau_TelnorPP = 46},
                             .sInAna = {.i16Temp_S1 = 412}};
     parts.sRegFriPacGeo = {.sTemp = {.i16TempBP1 = 21,
                                      .i16TempBP2 = 24,
@@ -73,6 +82,7 @@ void runHard(PacValues& values) {
                            .sInAna = {.u16DebitPRI = 1850, .u16DebitCAP = 2900},
                            .sOutTor = {.REL_Compresseur1 = 1},
                            .sStatutEevCible = {.i16TempHPCible = 80, .u16PositionPulseEV = 214},
+                           .sInfoConso = {.u32PWInstCaptage = 8700},
                            .u8ConsigneCirculateurPrimaire = 100,
                            .u8ConsigneCirculateurCaptage = 90};
 }
@@ -107,6 +117,48 @@ TEST(Gallery, EveryCircuitDiagram) {
         }
     }
     EXPECT_EQ(seen.size(), 26u);
+}
+
+void snapshotTab(App& app, const char* tab, const char* variant) {
+    app.tap(tab);
+    app.snapshot(variant);
+}
+
+TEST(Gallery, SystemVariables) {
+    App app = connected([](PacValues& values) {
+        values.sParam_Zx_III[GroupEntry::A].bGroupeActif = 1;
+        values.zoneStatus(GroupEntry::A) = values.zoneStatus(0);
+    });
+    app.open<VariablesSystemePage>();
+    snapshotTab(app, "VS_PRIMAIRE", "primary");
+    snapshotTab(app, "VS_ZONE", "zones");
+    snapshotTab(app, "VS_GROUPE", "groups");
+    snapshotTab(app, "VS_OPTION", "options");
+    snapshotTab(app, "VS_FRIGO", "torix");
+    snapshotTab(app, "VS_CONFIG_IN_OUT", "configuration");
+}
+
+TEST(Gallery, SystemVariablesOfEachFamily) {
+    const struct {
+        const char* variant;
+        int model, series;
+    } families[] = {{"telnor", Model::Telnor, 1},
+                    {"suz", Model::Telnor, 3},
+                    {"vesko", Model::Vesko, 0},
+                    {"ground-source", Model::GroundSource, 0},
+                    {"solvara", Model::Solvara, 0}};
+    for (const auto& family : families) {
+        const auto arrange = [&](PacValues& values) {
+            runHard(values);
+            values.sModele_PAC_III.SousTypePAC = family.series;
+            values.sParam_PAC_III.bGestionCascade = 1;
+            values.sParam_PAC_III.numEsclave = 3;
+            values.sConfigSolvara[0] = {
+                {}, {{}, str2Uint8<12>("260300000317"), 0, 12, 1}, 112, 3, 20, 7, 1, str2Uint8<12>("MK-12T")};
+        };
+        snapshotTab(connected({family.model, arrange}).open<VariablesSystemePage>(), "VS_FRIGO",
+                    family.variant);
+    }
 }
 
 }  // namespace

@@ -91,38 +91,5 @@ TEST(SystemVariables, TheUnitsOfACascadeAreOfferedOnTheRefrigerationTabOnly) {
     EXPECT_FALSE(app.update().has("1"));
 }
 
-void snapshotTab(App& app, const char* tab, const char* variant) {
-    app.tap(tab);
-    app.snapshot(variant);
-}
-
-TEST(Gallery, SystemVariables) {
-    App app = connected();
-    app.open<VariablesSystemePage>();
-    snapshotTab(app, "VS_PRIMAIRE", "primary");
-    snapshotTab(app, "VS_ZONE", "zones");
-    snapshotTab(app, "VS_GROUPE", "groups");
-    snapshotTab(app, "VS_OPTION", "options");
-    snapshotTab(app, "VS_FRIGO", "torix");
-    snapshotTab(app, "VS_CONFIG_IN_OUT", "configuration");
-}
-
-TEST(Gallery, SystemVariablesOfEachFamily) {
-    const struct {
-        const char* variant;
-        int model, series;
-    } families[] = {{"telnor", Model::Telnor, 1},
-                    {"suz", Model::Telnor, 3},
-                    {"vesko", Model::Vesko, 0},
-                    {"ground-source", Model::GroundSource, 0}};
-    for (const auto& family : families) {
-        App app = connected({.model = family.model, .arrange = [&](PacValues& values) {
-                                 values.sModele_PAC_III.SousTypePAC = family.series;
-                             }});
-        snapshotTab(app.open<VariablesSystemePage>(), "VS_FRIGO", family.variant);
-    }
-    snapshotTab(solvaraCascade(3).open<VariablesSystemePage>(), "VS_FRIGO", "solvara");
-}
-
 }  // namespace
 }  // namespace kelvio
