@@ -37,6 +37,8 @@ std::unique_ptr<QApplication> startQt() {
     const QtMessageHandler previous = qInstallMessageHandler(exitOnFatal);
     auto application = std::make_unique<QApplication>(count, arguments);
     qInstallMessageHandler(previous);
+    // Fields and their menus then look the same on every desktop.
+    QApplication::setStyle("Fusion");
     return application;
 }
 
