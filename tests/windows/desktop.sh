@@ -91,7 +91,7 @@ printed() { tr -d '\r' <"$output" | grep -xF -- "$1" >/dev/null; }
 # titled TITLE: also makes that window the one that the other functions act on.
 titled() {
     running || fail "the program has ended"
-    window=$(xdotool getactivewindow 2>/dev/null) && [ "$(xdotool getwindowname "$window")" = "$1" ]
+    window=$(xdotool getactivewindow 2>/dev/null) && [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]
 }
 
 # placed WIDTHxHEIGHT+X+Y, with the frame
@@ -102,7 +102,7 @@ placed() {
 }
 
 # Wine's frame around the client area: 4 pixels on each side, and the title bar.
-border=4 caption=26
+border=4 caption=19
 
 # click X Y, in the client area
 click() { xdotool mousemove --window "$window" $(($1 + border)) $(($2 + caption + border)) click 1; }
@@ -119,11 +119,12 @@ close_window() {
 # Over two seconds: under a tenth of a processor, and far fewer wake-ups than polling would cause.
 idle() {
     local ticks=() wakeups=() pause
+    [ "$(<"/proc/$program/comm")" = kelvio.exe ] || fail "process $program is not the program"
     for pause in 0 2; do
         sleep $pause
         ticks+=("$(awk '{ print $14 + $15 }' "/proc/$program/stat")")
         wakeups+=("$(awk '/^voluntary_ctxt/ { print $2 }' "/proc/$program/status")")
     done
-    echo "    $((ticks[1] - ticks[0]))0 ms of processor and $((wakeups[1] - wakeups[0])) wake-ups in 2 s"
+    echo "    $((10 * (ticks[1] - ticks[0]))) ms of processor and $((wakeups[1] - wakeups[0])) wake-ups in 2 s"
     ((ticks[1] - ticks[0] < 20 && wakeups[1] - wakeups[0] < 400))
 }
