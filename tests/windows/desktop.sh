@@ -11,7 +11,7 @@ profile=$WINEPREFIX/drive_c/users/$(id -un)
 fail() {
     echo "FAILED: $*" >&2
     [ ! -s "$output" ] || sed 's/^/    | /' "$output" >&2
-    [ -z "${DISPLAY:-}" ] || import -window root "$work/failure.png"
+    [ -z "${DISPLAY:-}" ] || import -silent -window root "$work/failure.png"
     exit 1
 }
 
@@ -104,12 +104,18 @@ placed() {
 # Wine's frame around the client area: 4 pixels on each side, and the title bar.
 border=4 caption=19
 
+# coloured X Y RRGGBB, in the client area
+coloured() {
+    local pixel=1x1+$(($1 + border))+$(($2 + caption + border))
+    [[ $(import -silent -window "$window" -crop "$pixel" -depth 8 txt:-) == *"#$3"* ]]
+}
+
 # click X Y, in the client area
 click() { xdotool mousemove --window "$window" $(($1 + border)) $(($2 + caption + border)) click 1; }
 press() { xdotool key "$@"; }
 write() { xdotool type -- "$1"; }
 resize() { xdotool windowsize "$window" "$1" "$2"; }
-screenshot() { import -window "$window" "$work/$1.png"; }
+screenshot() { import -silent -window "$window" "$work/$1.png"; }
 
 close_window() {
     press alt+F4

@@ -24,6 +24,8 @@ public:
         host.invoke("nowhere", "nothing", {});
         if (host.arguments().contains("retitle")) host.setWindowTitle("Corvane - zoé@example.org");
 
+        setPalette(QColor(0x006F95));
+        setAutoFillBackground(true);
         field_.setFocus();
         connect(&field_, &QLineEdit::returnPressed, this, [this] { printLine("typed " + field_.text()); });
 
