@@ -35,11 +35,16 @@ TEST(LoopTime, TheWaitEndsNoLaterThanTheNextTask) {
         Nanos nextTask;
         std::uint32_t timeout;
     } cases[] = {
-        {now, 0},         {now - 3ms, 0},          {now + 400us, 0},
-        {now + 16ms, 16}, {now + 16'999us, 16},    {now + 2'000h, 0xFFFF'FFFE},
+        {now, 0},
+        {now - 3ms, 0},
+        {now + 400us, 0},
+        {now + 16ms, 16},
+        {now + 16'999us, 16},
+        {now + 2'000h, 0xFFFF'FFFE},
         {noTask, 0xFFFF'FFFF},
     };
-    for (const auto& [nextTask, timeout] : cases) EXPECT_EQ(waitTimeout(nextTask, now), timeout) << nextTask.count();
+    for (const auto& [nextTask, timeout] : cases)
+        EXPECT_EQ(waitTimeout(nextTask, now), timeout) << nextTask.count();
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(WindowsFolders, StartAtTheUsersProfile) {
 
     EXPECT_EQ(folders.home.toStdString(), "C:\\Users\\Zoé");
     EXPECT_EQ(folders.downloads.toStdString(), "C:\\Users\\Zoé\\Downloads");
-    EXPECT_TRUE(QDir::fromNativeSeparators(folders.protectedStore).endsWith("/AppData/Local/kelvio/relay-login"));
+    EXPECT_TRUE(
+        QDir::fromNativeSeparators(folders.protectedStore).endsWith("/AppData/Local/kelvio/relay-login"));
 }
 
 TEST(WindowsProtectedFile, KeepsATokenThatIsNotInTheClearAndDropsADamagedFile) {

@@ -29,13 +29,15 @@ bool takeQuitMessage() {
 TEST(Win32Window, TakesTheRectangleSuggestedForANewDpiAndItsContentFollows) {
     Win32Window window;
     ASSERT_TRUE(open(window));
-    const HWND content = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 5, 1, 1, window.handle(), nullptr, nullptr, nullptr);
+    const HWND content = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 5, 1, 1, window.handle(),
+                                       nullptr, nullptr, nullptr);
     window.AttachContent(content);
 
     // Called directly: the system lets only itself send this message.
     const RECT suggested{15, 45, 1167, 693};
-    CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window.handle(), GWLP_WNDPROC)), window.handle(),
-                    WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window.handle(), GWLP_WNDPROC)),
+                    window.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                    reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(frameOf(window.handle()), QRect(15, 45, 1152, 648));
     EXPECT_EQ(frameOf(content).size(), QSize(window.ClientArea().right, window.ClientArea().bottom));
 

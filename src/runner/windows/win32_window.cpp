@@ -50,9 +50,9 @@ bool Win32Window::OpenWindow(const QString& title, QPoint origin, QSize size) {
 
     const HMONITOR monitor = MonitorFromPoint({origin.x(), origin.y()}, MONITOR_DEFAULTTONEAREST);
     const QRect frame = scaledToDpi(origin, size, desktop::monitorDpi(monitor));
-    const HWND window = CreateWindowExW(0, className, title.toStdWString().c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                        frame.x(), frame.y(), frame.width(), frame.height(), nullptr, nullptr,
-                                        GetModuleHandleW(nullptr), this);
+    const HWND window = CreateWindowExW(0, className, title.toStdWString().c_str(),
+                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE, frame.x(), frame.y(), frame.width(),
+                                        frame.height(), nullptr, nullptr, GetModuleHandleW(nullptr), this);
     return window && AfterCreate();
 }
 
