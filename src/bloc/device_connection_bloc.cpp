@@ -131,7 +131,7 @@ void DeviceConnectionBloc::download() {
 }
 
 void DeviceConnectionBloc::endLink(State state) {
-    services_.platform.window.setWindowTitle(services_.config.kelvio ? "Kelvio" : "Corvane");
+    services_.platform.window.setWindowTitle(services_.config.brandName());
     if (ICOMService* transport = transport_ ? transport_ : services_.provider.service()) {
         transport->disconnect();
     }

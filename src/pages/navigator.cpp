@@ -37,7 +37,7 @@ void Navigator::push(Screen* screen, const QString& routeName) {
 }
 
 void Navigator::pushNamed(const QString& routeName) {
-    if (Screen* screen = routes_(routeName)) push(screen, routeName);
+    push(routes_(routeName), routeName);
 }
 
 void Navigator::close(const Screen& screen) {

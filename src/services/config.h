@@ -13,6 +13,7 @@ struct Config {
 
     void init() { platform = "windows"; }
     bool isEmbedded() const { return platform == u"embarque"; }
+    QString brandName() const { return kelvio ? "Kelvio" : "Corvane"; }
 };
 
 }  // namespace kelvio

@@ -1,5 +1,6 @@
 #include "pages/kit/page.h"
 
+#include "pages/home/alarme_page.h"
 #include "rules/faults.h"
 #include "rules/format.h"
 #include "services/services.h"
@@ -110,7 +111,9 @@ void Page::goHome() {
     popUntil(route::home);
 }
 
-void Page::openAlarms() {}
+void Page::openAlarms() {
+    open<AlarmePage>();
+}
 
 Control* columns(const Controls& left, const Controls& right) {
     const auto half = [](const Controls& controls) {

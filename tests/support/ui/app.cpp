@@ -27,10 +27,8 @@ App::App(const Setup& setup, Start start) : heatPump(machine.clock, setup.model)
 App::~App() = default;
 
 App& App::connect() {
-    if (services().config.isEmbedded()) {
-        context().values.add(PacValuesSetLocalEvent{});
-        context().connection.add(DeviceConnectTryEvent{});
-    } else {
+    // The embedded screen connects by itself.
+    if (!services().config.isEmbedded()) {
         context().values.add(PacValuesSetTCPEvent{});
         context().connection.add(DeviceConnectTryEvent{heatPump.address()});
     }
@@ -38,7 +36,6 @@ App& App::connect() {
         if (waits == 100) throw std::runtime_error("the program does not connect");
         wait(100ms);
     }
-    context().values.add(PacValuesInitialEvent{});
     update();
     heatPump.received.clear();
     return *this;
@@ -77,15 +74,13 @@ App& App::openRoute(const QString& name) {
 }
 
 Screen& App::top() {
-    if (!context().navigator.top()) throw std::runtime_error("no screen is open");
     return *context().navigator.top();
 }
 
 QString App::page() {
-    const Screen* screen = context().navigator.top();
-    if (!screen) return {};
+    const Screen& screen = top();
     const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, nullptr), std::free);
+        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), std::free);
     return QString(name.get()).section("::", -1);
 }
 
