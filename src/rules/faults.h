@@ -24,4 +24,7 @@ Text faultText(int word);
 // The current faults that this user may see: slot 0 of every board, then slot 1, and so on.
 std::vector<int> activeFaults(const PacValues& store);
 
+// The same faults in the order of the alarm list: all those of one board, then those of the next.
+std::vector<int> faultsByBoard(const PacValues& store);
+
 }  // namespace kelvio

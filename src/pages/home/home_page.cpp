@@ -7,7 +7,10 @@
 #include "pages/kit/language.h"
 #include "pages/kit/progress.h"
 #include "pages/kit/zone_tile.h"
-//ZONES
+#include "pages/chauffe_eau/chauffe_eau.h"
+#include "pages/piscine/piscine.h"
+#include "pages/zones/multi_zones.h"
+#include "pages/zones/zone.h"
 #include "platform/translations.h"
 #include "rules/anode.h"
 #include "rules/calendar.h"
