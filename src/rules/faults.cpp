@@ -14,7 +14,8 @@ Boards boardsOf(const PacValues& store) {
     return {.regulation = store.cyclRegT1.sStatutPac.au16Liste_Erreur_En_Cours,
             .screen = store.au16Liste_Erreur_En_Cours_IHM,
             .refrigerant = store.cyclFrigo.sCycFriCommun.au16Liste_Erreur_En_Cours,
-            .fan = store.sModele_PAC_III.u8ModelePAC == Model::Torix ? fan.au16Liste_Erreur_En_Cours : FaultWords{},
+            .fan = store.sModele_PAC_III.u8ModelePAC == Model::Torix ? fan.au16Liste_Erreur_En_Cours
+                                                                     : FaultWords{},
             .communication = store.sCyclEtherIHM.au16Liste_Erreur_En_Cours};
 }
 

@@ -41,8 +41,9 @@ Holiday readHoliday(const PacValues& store) {
                                  .setPoint = setOr(mode.i16Consigne_Piscine_Vacances, defaultSetPoint)});
     }
     if (store.sOption_PAC_III.ECS != 0) {
-        holiday.lines.push_back(
-            {.kind = Kind::HotWater, .name = "ECS"_key, .ticked = store.sMode_ECS_III.bUserECSVacancesOFF == 0});
+        holiday.lines.push_back({.kind = Kind::HotWater,
+                                 .name = "ECS"_key,
+                                 .ticked = store.sMode_ECS_III.bUserECSVacancesOFF == 0});
     }
     return holiday;
 }

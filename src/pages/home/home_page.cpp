@@ -1,5 +1,6 @@
 #include "pages/home/home_page.h"
 
+#include "pages/chauffe_eau/chauffe_eau.h"
 #include "pages/home/configuration_page.h"
 #include "pages/home/confirmations.h"
 #include "pages/home/status_band.h"
@@ -7,7 +8,6 @@
 #include "pages/kit/language.h"
 #include "pages/kit/progress.h"
 #include "pages/kit/zone_tile.h"
-#include "pages/chauffe_eau/chauffe_eau.h"
 #include "pages/piscine/piscine.h"
 #include "pages/zones/multi_zones.h"
 #include "pages/zones/zone.h"
@@ -55,8 +55,8 @@ Control* MyHomePage::upperBand() {
         "T_C_EAU"_key, [this] { return externalRegulationPicto(store()); },
         status.sStatutPrimaire.i16TeauBallonTampon, "°C", opens<ZonePage>(0, true));
     Control* everyZone = tile(zoneTileFace(store(), live(shownZone_)), opens<MultiZonesPage>());
-    Control* hotWater =
-        waterTile("CHAUFFE_EAU"_key, "Chauffe_Eau", status.sStatutEcs.i16TeauMilieu, "°c", opens<ChauffeEau>());
+    Control* hotWater = waterTile("CHAUFFE_EAU"_key, "Chauffe_Eau", status.sStatutEcs.i16TeauMilieu, "°c",
+                                  opens<ChauffeEau>());
     Control* pool =
         waterTile("PISCINE"_key, "Piscine", status.sStatutPiscine.i16TeauPiscine, "°c", opens<Piscine>());
 

@@ -42,7 +42,8 @@ Control* stateCell(const S_STATUT_PAC& status) {
 
 Control* pressureCell(const PacValues& store) {
     const Text heating = magnitude(store.cyclRegT1.sStatutPrimaire.u16In_Pression_Eau);
-    const Text groundLoop = magnitude(store.cyclFrigo.sCyclRegFriPac.sRegFriPacGeo.sInPress.i16Pression_EauCaptage);
+    const Text groundLoop =
+        magnitude(store.cyclFrigo.sCyclRegFriPac.sRegFriPacGeo.sInPress.i16Pression_EauCaptage);
     Board* one = cellWith("Picto_L85xh53_Pression_R_O")->place(captionArea, caption(heating + " bars"));
     Board* both = cellWith("Picto_L85xh53_Pression_O_O")
                       ->place(QRectF(0, 0, 85, 14), caption("BARS"_key))
@@ -61,9 +62,10 @@ Control* outdoorCell(const PacValues& store) {
 
 Control* tankCell(const PacValues& store) {
     const S_STATUT_ECS& tank = store.cyclRegT1.sStatutEcs;
-    Board* cell = cellWith([&store] { return tankPicture(store); })
-                      ->place(QRectF(0, 6, 47, 16), caption(magnitude(tank.i16TeauMilieu) + "°c", Qt::AlignRight))
-                      ->place(QRectF(0, 30, 47, 16), caption(magnitude(tank.i16TeauBas) + "°c", Qt::AlignRight));
+    Board* cell =
+        cellWith([&store] { return tankPicture(store); })
+            ->place(QRectF(0, 6, 47, 16), caption(magnitude(tank.i16TeauMilieu) + "°c", Qt::AlignRight))
+            ->place(QRectF(0, 30, 47, 16), caption(magnitude(tank.i16TeauBas) + "°c", Qt::AlignRight));
     return when([&store] { return store.sOption_PAC_III.ECS != 0; }, asTile(cell));
 }
 

@@ -20,10 +20,10 @@ DirectLinkDialog::DirectLinkDialog(const Context& context, DirectAddress& addres
     TextField* host = field("IP"_key, address.host);
     TextField* port = field("PORT"_key, address.port);
 
-    setDialog("TCP_PARAMETERS"_key,
-              {paragraph("TCP_PARAMETERS_REQUIRED"_key, 2),
-               row({host->withWeight(3), port})->withGap(spacings(2))},
-              {{"CANCEL"_key, [this] { close(); }}, {"CONTINUE"_key, submit}});
+    setDialog(
+        "TCP_PARAMETERS"_key,
+        {paragraph("TCP_PARAMETERS_REQUIRED"_key, 2), row({host->withWeight(3), port})->withGap(spacings(2))},
+        {{"CANCEL"_key, [this] { close(); }}, {"CONTINUE"_key, submit}});
     focusOn(host);
 }
 

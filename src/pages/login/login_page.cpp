@@ -20,9 +20,9 @@ namespace {
 
 // What the relay gets in place of the password.
 QString digestOf(const QString& password) {
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(password.toUtf8(), buildSettings::relayKey, QCryptographicHash::Sha256)
-            .toHex());
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(password.toUtf8(), buildSettings::relayKey,
+                                                                QCryptographicHash::Sha256)
+                                   .toHex());
 }
 
 std::optional<Key> failureMessage(const DeviceConnectionBloc& link) {
@@ -115,7 +115,8 @@ void LoginPage::connectWithSavedToken() {
     const QString token = services().platform.protectedStore.value("token").value_or(QString());
     if (token.isEmpty()) return;
     context().values.add(PacValuesSetDistantEvent{});
-    context().connection.add(DeviceConnectTryEvent{ConnectParams{.token = token, .rememberConnection = false}});
+    context().connection.add(
+        DeviceConnectTryEvent{ConnectParams{.token = token, .rememberConnection = false}});
 }
 
 void LoginPage::connectRemotely() {

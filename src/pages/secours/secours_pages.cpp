@@ -20,8 +20,8 @@ SecoursPage::SecoursPage(const Context& context) : Page(context, {}) {
     setContent(tileMenu({
         {1, 1, "SECOURS_PAC"_key, greenWhileSet(store().sMode_PAC_III.bSecours), opens<SecoursPACPage>(),
          [this] { return hasHeatingBackup(store()); }, "Secours"},
-        {2, 1, "SECOURS_ECS"_key, greenWhileSet(store().sMode_ECS_III.bUserECSSecours), opens<SecoursECSPage>(),
-         [this] { return hasHotWaterBackup(store()); }, "Secours"},
+        {2, 1, "SECOURS_ECS"_key, greenWhileSet(store().sMode_ECS_III.bUserECSSecours),
+         opens<SecoursECSPage>(), [this] { return hasHotWaterBackup(store()); }, "Secours"},
     }));
 }
 

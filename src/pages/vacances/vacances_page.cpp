@@ -15,9 +15,10 @@ VacancesPage::VacancesPage(const Context& context)
     for (HolidayLine& line : holiday_.lines) rows.push_back(lineRow(line, rows.empty()));
     rows.push_back(space());
 
-    setContent(column({row({yesNo("ACTIVATION_MODE_VACANCES"_key, {holiday_.active, switched}, NoFirst),
-                            number("ABSENCE_JOUR"_key, holiday_.days, {.min = 1, .max = 99, .addText = " Jours"})}),
-                       scrolling(column(rows)->withGap(0))}));
+    setContent(
+        column({row({yesNo("ACTIVATION_MODE_VACANCES"_key, {holiday_.active, switched}, NoFirst),
+                     number("ABSENCE_JOUR"_key, holiday_.days, {.min = 1, .max = 99, .addText = " Jours"})}),
+                scrolling(column(rows)->withGap(0))}));
     onValidate([this] {
         writeHoliday(store(), holiday_);
         announceAndSend<C_USER_VACANCES>();
@@ -30,19 +31,22 @@ Control* VacancesPage::lineRow(HolidayLine& line, bool first) {
     const auto toggleLine = [this, &line] {
         if (holiday_.active) line.ticked = !line.ticked;
     };
-    auto* name = new PacLargeButton(line.name, toggleLine, [&line] { return line.ticked ? Selected : Plain; });
+    auto* name =
+        new PacLargeButton(line.name, toggleLine, [&line] { return line.ticked ? Selected : Plain; });
 
     const auto explains = [this, first] { return first && needsExplanation(); };
     auto* detail = (new Board)->fill(when(explains, label("VACANCES_TEXT"_key, {.maxLines = 3})));
     if (line.kind != HolidayLine::Kind::HotWater) {
-        const SliderColor color = line.kind == HolidayLine::Kind::Pool ? SliderColor::Vert : SliderColor::Orange;
-        auto* slider =
-            new PacSliderTemperature(Text("CONSIGNE_DE"_key).arg(line.name), inTenths(line.setPoint), 12, 30, color);
+        const SliderColor color =
+            line.kind == HolidayLine::Kind::Pool ? SliderColor::Vert : SliderColor::Orange;
+        auto* slider = new PacSliderTemperature(Text("CONSIGNE_DE"_key).arg(line.name),
+                                                inTenths(line.setPoint), 12, 30, color);
         detail->fill(when([&line, explains] { return line.ticked && !explains(); }, slider));
     }
     return row({name->withWeight(2), detail->withWeight(5)})
         ->withGap(spacings(3))
-        ->withHeight([](const PacThemeSize& theme) { return theme.boolSelectLowerHeight + 2 * theme.spacing; });
+        ->withHeight(
+            [](const PacThemeSize& theme) { return theme.boolSelectLowerHeight + 2 * theme.spacing; });
 }
 
 bool VacancesPage::needsExplanation() const {
