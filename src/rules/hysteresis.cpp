@@ -16,11 +16,8 @@ HysteresisPair HysteresisScale::moved(double lower, double upper) const {
     long low = std::lround(lower * 100), high = std::lround(upper * 100);
     const long floor = -10 * bound, gap = 20 * bound / divisions;
     if (low >= high - gap) {
-        if (low >= floor + gap) {
-            low = std::max(high - gap, floor);
-        } else {
-            high = low + gap;
-        }
+        if (low >= floor + gap) low = std::max(high - gap, floor);
+        high = low + gap;
     }
     const auto inTenths = [](long hundredths) { return static_cast<int>(std::lround(hundredths / 10.0)); };
     return {inTenths(low), inTenths(high)};

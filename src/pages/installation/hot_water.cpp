@@ -5,6 +5,7 @@
 #include "pages/installation/selectors.h"
 #include "pages/installation/simultaneous_mode.h"
 #include "pages/kit/kit.h"
+#include "rules/calendar.h"
 
 namespace kelvio {
 namespace {
@@ -106,8 +107,8 @@ CycleAntilegionellosePage::CycleAntilegionellosePage(const Context& context, Rep
       day_(store().sParam_ECS_III.Jour_Legionel) {
     const NumberRange hours{
         .min = 0, .max = 23 * minutesPerHour, .pas = minutesPerHour, .display = Display::Hour, .noOff = true};
-    const Items days = itemsInOrder({"LUNDI"_key, "MARDI"_key, "MERCREDI"_key, "JEUDI"_key, "VENDREDI"_key,
-                                     "SAMEDI"_key, "DIMANCHE"_key});
+    Items days;
+    for (int day = DayOfWeek::Monday; day <= DayOfWeek::Sunday; ++day) days.push_back({day, dayName(day)});
     setContent(column({row({number("ANTILEGIONEL_HEURE"_key, startMinutes_, hours),
                             list("ANTILEGIONEL_JOUR"_key, day_, days)}),
                        halfWidth(yesNo("ACTIVER_ANTILEGIONEL"_key, enabled_, NoFirst))}));

@@ -1,11 +1,14 @@
 #include "pages/installation/installer_menu.h"
 
+#include "pages/access/code_change_pages.h"
 #include "pages/installation/advanced_settings.h"
 #include "pages/installation/circuits.h"
+#include "pages/installation/distributor_logo.h"
 #include "pages/installation/hot_water.h"
 #include "pages/installation/pool.h"
 #include "pages/installation/slab.h"
 #include "pages/kit/kit.h"
+#include "pages/zones/programmation.h"
 #include "rules/installer_settings.h"
 
 namespace kelvio {
@@ -42,6 +45,7 @@ CInstallationIIIPage::CInstallationIIIPage(const Context& context) : Page(contex
         {3, 3, "CHAUFFE_DALLE"_key, greenIf(slabHeatUpRuns(store())), opens<ParamDallePage>(),
          offersSlabHeatUp(store())},
         {3, 4, "WATTMETRE"_key, greenIf(options.CoeffComptagePW), opens<ParamWattPage>()},
+        {3, 5, "MODIF_ACCES_CODE"_key, Gris, opens<ModifCodeInstallPage>()},
     }));
 }
 
@@ -49,9 +53,13 @@ ParamAvanceePage::ParamAvanceePage(const Context& context)
     : Page(context, "PARAMETRES_AVANCES"_key),
       busTerminated_(store().sParam_PAC_III.bConfigThermostats120R == 1) {
     const bool torix = store().sModele_PAC_III.u8ModelePAC == Model::Torix;
+    const Text silentWeek = "PROG_SILENCIEUX"_key;
     setContent(tileMenu({
         {1, 1, "GESTION_V3V"_key, Beige, opens<ParamAvV3VPage>()},
+        {1, 5, "MENU_SPECIAL"_key, Beige, opens<GestionLogoPage>()},
         {2, 1, "REGUL_AVANCEE"_key, Beige, opens<RegulAvanceePage>()},
+        {2, 2, silentWeek, Beige, opens<ProgrammationPage>(silentWeek, Programme{ProgrammeKind::ModeSilence}),
+         torix},
         {3, 1, "DEGIVRAGE_LIAISON"_key, Beige, opens<ParamDegivrePage>(), torix},
         {3, 2, "MODE_SILENCIEUX"_key, Beige, opens<ModeSilencePage>(), torix},
         {3, 3, "REDUC_PW"_key, Beige, opens<ParamReducPWPage>()},
