@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "paccom/bytes.h"
+
 namespace kelvio {
 namespace {
 
@@ -35,7 +37,7 @@ void scan(Bytes& tail, ByteView read, auto examine) {
 }
 
 std::size_t payloadLength(ByteView frame) {
-    return frame[4] | frame[5] << 8;
+    return getUint16(frame, 4);
 }
 
 // True when the envelope holds a frame of ordinary size whose own length agrees with the envelope's.

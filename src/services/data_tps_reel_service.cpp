@@ -20,7 +20,7 @@ struct ZoneReading {
 
 struct Reading {
     int outdoor;
-    std::optional<int> regulationType;
+    int regulationType;
     std::array<ZoneReading, 2> zones;
     int bufferTank, flow, waterReturn;
     int mode, backup, electricStage;
@@ -44,7 +44,7 @@ Reading controllerReading(const PacValues& store) {
 
 Reading demoReading(const PacValues& store) {
     return {.outdoor = store.v2CycT1Val3,
-            .regulationType = store.tempTypeRegul,
+            .regulationType = store.tempTypeRegul.value_or(store.sParam_PAC_III.TypeRegul),
             .zones = {{{store.demoMesure1, store.demoEntreesTor.In2, 190},
                        {store.demoMesure2, store.demoEntreesTor.In3, 195}}},
             .bufferTank = store.demoMesure5,
@@ -55,7 +55,7 @@ Reading demoReading(const PacValues& store) {
             .electricStage = store.demoSortiesTor.PW_Relec};
 }
 
-bool showsZones(std::optional<int> type) {
+bool showsZones(int type) {
     return type == RegulationType::Direct || type == RegulationType::TwoZoneModule ||
            type == RegulationType::BufferTwoZones;
 }

@@ -69,7 +69,10 @@ TEST_F(Sampler, TakesTheDemonstrationsValues) {
     store.sStatut_Mode_PAC.S_Mode = 8;
     store.sStatut_Mode_PAC.Appoint = 2;
     store.demoSortiesTor.PW_Relec = 1;
-    EXPECT_THAT(nextSample(), ElementsAre(35, 524, none, 450, 400, 8, 2, 1));
+    store.sParam_PAC_III.TypeRegul = 2;
+    EXPECT_THAT(nextSample(), ElementsAre(35, 215, 200, 450, 400, 8, 2, 1));
+    store.sParam_PAC_III.TypeRegul = 3;
+    EXPECT_THAT(nextZones(), Pair(524, none));
 
     store.tempTypeRegul = 2;
     EXPECT_THAT(nextZones(), Pair(215, 200));

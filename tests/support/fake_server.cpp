@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "platform/byte_array.h"
+
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -44,14 +46,14 @@ void FakeServer::accept() {
 void FakeServer::read() {
     const QByteArray chunk = client_->readAll();
     acknowledgeNow(*client_);
-    for (const Envelope& message : framer_.feed(Bytes(chunk.begin(), chunk.end()))) {
+    for (const Envelope& message : framer_.feed(viewOf(chunk))) {
         if (client_) onMessage(message);
     }
 }
 
 void FakeServer::write(ByteView bytes) {
     if (!client_) return;
-    client_->write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    client_->write(toByteArray(bytes));
     client_->flush();
 }
 

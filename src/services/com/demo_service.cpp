@@ -13,6 +13,7 @@ constexpr int turningPoint = 10;
 constexpr int stateCount = 9;
 constexpr int firstRunningState = 2;  // the only one in which the backup heater changes
 constexpr int lastState = 8;          // the only one in which the electric stage comes on
+constexpr int backupCount = 4, exceptionCount = 4;
 
 // `base` + `wave` / 2, with halves rounded up.
 int plusHalf(int base, int wave) {
@@ -53,8 +54,8 @@ void DemoService::updateDemoData(PacValues& store) {
         if (step_ > 0) status.S_Mode = (status.S_Mode + 1) % stateCount;
         step_ = -step_;
     }
-    if (status.S_Mode == firstRunningState) status.Appoint = (status.Appoint + 1) % 4;
-    status.Exception = (status.Exception + 1) % 4;
+    if (status.S_Mode == firstRunningState) status.Appoint = (status.Appoint + 1) % backupCount;
+    status.Exception = (status.Exception + 1) % exceptionCount;
     store.demoSortiesTor.PW_Relec = status.S_Mode == lastState && step_ > 0 && counter_ > 3;
 
     const bool running = status.S_Mode >= firstRunningState;

@@ -3,6 +3,7 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
+#include "platform/byte_array.h"
 #include "platform/console.h"
 
 namespace kelvio {
@@ -37,7 +38,7 @@ void SocketTransport::closeLink() {
 
 void SocketTransport::write(ByteView bytes) {
     if (socket_->state() != QTcpSocket::ConnectedState) return;
-    socket_->write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    socket_->write(toByteArray(bytes));
     socket_->flush();  // the link may be shut before the event loop's next turn
 }
 
@@ -48,7 +49,7 @@ void SocketTransport::read() {
     noteReceive();
 
     const QTcpSocket* const source = socket_;
-    for (const Envelope& message : framer_.feed(Bytes(chunk.begin(), chunk.end()))) {
+    for (const Envelope& message : framer_.feed(viewOf(chunk))) {
         if (socket_ != source) return;  // the message before this one ended the link
         onMessage(message);
     }
