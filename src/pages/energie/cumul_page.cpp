@@ -26,8 +26,9 @@ CumulPage::CumulPage(const Context& context, bool consumed)
                                 {EnergySpan::ThisYear, "ANNEE_COURS"_key},
                                 {EnergySpan::Partial, "CUMUL_PARTIEL"_key}});
     Control* since = button([this] { return counters().since; }, nullptr);
-    Control* reset = keepingPlace([this] { return span_ == EnergySpan::Partial; },
-                                  new PacLargeButton("RAZ"_key, opens<RAZCumulPage>(), PacLargeButton::Look::Plain));
+    Control* reset =
+        keepingPlace([this] { return span_ == EnergySpan::Partial; },
+                     new PacLargeButton("RAZ"_key, opens<RAZCumulPage>(), PacLargeButton::Look::Plain));
     setBackdrop(chart()
                     ->place(QRectF(firstRow.left(), 54, firstRow.width(), 44), centered(spans))
                     ->place(energySideColumn, centered(column({since, reset}))));

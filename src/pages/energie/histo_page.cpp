@@ -42,7 +42,8 @@ HistoPage::HistoPage(const Context& context, bool consumed)
     for (int period = 0; period < std::ssize(periodLooks); ++period) {
         board->fill(when([this, period] { return period_ == period; }, chart(period)));
     }
-    setBackdrop(board->place(QRectF(68, 52, 316, 32), useButtons())->place(energySideColumn, periodButtons()));
+    setBackdrop(
+        board->place(QRectF(68, 52, 316, 32), useButtons())->place(energySideColumn, periodButtons()));
 
     if (consumed) {
         requestHistories<SC_ENER_CONS_12M, SC_ENER_CONS_24J, SC_ENER_CONS_24H>();

@@ -41,11 +41,13 @@ auto whileOn(QColor color) {
 
 // Beside the plot, level with `y`.
 void placeAtLeft(Board& chart, double y, double height, const Text& text, const Length& size) {
-    chart.place(QRectF(1, y - height / 2, plot.left() - 4, height), label(text, {.size = size, .align = fromRight}));
+    chart.place(QRectF(1, y - height / 2, plot.left() - 4, height),
+                label(text, {.size = size, .align = fromRight}));
 }
 
 void placeAtRight(Board& chart, double y, double height, const Text& text, const Length& size) {
-    chart.place(QRectF(plot.right() + 3, y - height / 2, 56, height), label(text, {.size = size, .align = fromLeft}));
+    chart.place(QRectF(plot.right() + 3, y - height / 2, 56, height),
+                label(text, {.size = size, .align = fromLeft}));
 }
 
 }  // namespace
@@ -57,10 +59,12 @@ HistoriquePage::HistoriquePage(const Context& context)
     addCurves(*chart);
     addLegends(*chart);
     addStrips(*chart);
-    chart->place(QRectF(416, 236, 60, 33), new PacSmallButton(tilePicture(TileColor::Beige), [this] { reset(); }, "R.A.Z."));
+    chart->place(QRectF(416, 236, 60, 33), new PacSmallButton(
+                                               tilePicture(TileColor::Beige), [this] { reset(); }, "R.A.Z."));
     setBackdrop(chart);
 
-    Control* notice = middleColumn({paragraph("NOT_CONNECTED_DEVICE"_key), button("RETURN"_key, [this] { close(); })});
+    Control* notice =
+        middleColumn({paragraph("NOT_CONNECTED_DEVICE"_key), button("RETURN"_key, [this] { close(); })});
     fill(when([this] { return !isConnected(); }, notice));
 }
 
@@ -68,7 +72,9 @@ void HistoriquePage::addCurves(Board& chart) {
     chart.place(plot, graphOverhang, graphLines([this] { return lines(); }));
 
     const auto degrees = [this](Value<int> bound) -> Text {
-        return [this, bound] { return history_.outdoor.empty() ? QString() : QString(tenths(bound() * 10) + "°C"); };
+        return [this, bound] {
+            return history_.outdoor.empty() ? QString() : QString(tenths(bound() * 10) + "°C");
+        };
     };
     const Length size = &PacThemeSize::listSelectTopFontSize;
     placeAtLeft(chart, plot.top(), 16, degrees([this] { return leftScale().upper; }), size);
@@ -93,8 +99,12 @@ void HistoriquePage::addLegends(Board& chart) {
 
 void HistoriquePage::addStrips(Board& chart) {
     const double height = firstStrip.height();
-    const auto strip = [height](int row) { return inset(firstStrip.translated(0, row * height), 0, height / 10); };
-    chart.place(strip(0), statusStrip(live(history_.hotWater), whileOn(energyLooks[EnergyUse::HotWater].color)))
+    const auto strip = [height](int row) {
+        return inset(firstStrip.translated(0, row * height), 0, height / 10);
+    };
+    chart
+        .place(strip(0),
+               statusStrip(live(history_.hotWater), whileOn(energyLooks[EnergyUse::HotWater].color)))
         ->place(strip(1), statusStrip(live(history_.backup), whileOn(red)))
         ->place(strip(2), statusStrip(live(history_.state), stateColor));
 
@@ -107,7 +117,8 @@ void HistoriquePage::addStrips(Board& chart) {
 
 std::vector<GraphLine> HistoriquePage::lines() const {
     const GraphLine outdoor{white, history_.outdoor, history_.outdoorScale};
-    if (waterView_) return {outdoor, {red, history_.flow, leftScale()}, {blue, history_.waterReturn, leftScale()}};
+    if (waterView_)
+        return {outdoor, {red, history_.flow, leftScale()}, {blue, history_.waterReturn, leftScale()}};
     return {outdoor, {orange, history_.first, leftScale()}, {yellow, history_.second, leftScale()}};
 }
 

@@ -2,8 +2,11 @@
 
 #include "bloc/device_connection_bloc.h"
 #include "pages/access/password_page.h"
+#include "pages/energie/consommation_page.h"
+#include "pages/energie/historique_page.h"
 #include "pages/infos/infos_systeme_page.h"
 #include "pages/kit/kit.h"
+#include "pages/parametres/parametres_page.h"
 #include "pages/secours/secours_pages.h"
 #include "pages/vacances/vacances_page.h"
 
@@ -35,12 +38,15 @@ ConfigurationPage::ConfigurationPage(const Context& context)
     const auto keypad = [this](AccessLevel level) { return opens<PasswordPage>(level); };
 
     Control* menu = tileMenu({
+        {1, 1, "PARAMETRES"_key, Beige, opens<ParametresPage>(), true, "Parametre"},
         {1, 2, "VACANCES"_key, greenWhile(onHoliday), opens<VacancesPage>(), hasHolidays, "Vacances"},
         {1, 3, "SECOURS"_key, greenWhile(onBackup, Gris), opens<SecoursPage>(), hasBackup, "Secours"},
         {1, 5, "USINE"_key, Gris, keypad(AccessLevel::Usine), true, "Usine"},
         {2, 1, "DISCONNECT_USB_CARD"_key, Beige, disconnect, !isEmbedded(), "Marche_Arret"},
         {2, 5, "MAINTENANCE"_key, Gris, keypad(AccessLevel::Maintenance), true, "Maintenance"},
         {3, 1, "INFOS"_key, Beige, [this] { openInformation(); }, true, "Info"},
+        {3, 2, "CONSO"_key, Beige, opens<ConsommationPage>(), true, "Consommation"},
+        {3, 3, "HISTORIQUE"_key, Beige, opens<HistoriquePage>(), true, "Histo"},
         {3, 5, "INSTALLATION"_key, Gris, keypad(AccessLevel::Installation), true, "Installation"},
     });
     const auto backHome = [this] { popUntil(route::home); };

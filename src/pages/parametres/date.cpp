@@ -35,18 +35,20 @@ Date::Date(const Context& context)
     };
     const Text year = [this] { return decimal(recordOf(edited_).Year); };
 
-    Board* editor = (new Board(editorGrid))
-                        ->place(pictureArea(0), calendar())
-                        ->place(columnArea(0, 0), stepColumn("DATE_JOUR"_key, Day, digits(&S_DATE::Date)))
-                        ->place(separatorAfter(0, 0), picture("date_separator"))
-                        ->place(columnArea(0, 1), stepColumn("DATE_MOIS"_key, Month, digits(&S_DATE::Month)))
-                        ->place(separatorAfter(0, 1), picture("date_separator"))
-                        ->place(columnArea(0, 2), stepColumn("DATE_ANNEE"_key, Year, year))
-                        ->place(pictureArea(1), picture("date_clock"))
-                        ->place(columnArea(1, 0), stepColumn("DATE_HEURES"_key, Hour, digits(&S_DATE::Hours)))
-                        ->place(separatorAfter(1, 0), picture("hour_separator"))
-                        ->place(columnArea(1, 1), stepColumn("DATE_MINUTES"_key, Minute, digits(&S_DATE::Minutes)));
-    setContent(padded((new Board)->place([](const QRectF& room) { return fitted(editorGrid, room); }, editor), spacings(2)));
+    Board* editor =
+        (new Board(editorGrid))
+            ->place(pictureArea(0), calendar())
+            ->place(columnArea(0, 0), stepColumn("DATE_JOUR"_key, Day, digits(&S_DATE::Date)))
+            ->place(separatorAfter(0, 0), picture("date_separator"))
+            ->place(columnArea(0, 1), stepColumn("DATE_MOIS"_key, Month, digits(&S_DATE::Month)))
+            ->place(separatorAfter(0, 1), picture("date_separator"))
+            ->place(columnArea(0, 2), stepColumn("DATE_ANNEE"_key, Year, year))
+            ->place(pictureArea(1), picture("date_clock"))
+            ->place(columnArea(1, 0), stepColumn("DATE_HEURES"_key, Hour, digits(&S_DATE::Hours)))
+            ->place(separatorAfter(1, 0), picture("hour_separator"))
+            ->place(columnArea(1, 1), stepColumn("DATE_MINUTES"_key, Minute, digits(&S_DATE::Minutes)));
+    setContent(padded((new Board)->place([](const QRectF& room) { return fitted(editorGrid, room); }, editor),
+                      spacings(2)));
     setFooter(label("MESSAGE_DATE_HEURE_AUTO"_key, {.maxLines = 3}));
     onValidate([this] { open<DateValidation>(edited_); });
 }
@@ -56,7 +58,8 @@ Control* Date::calendar() {
     return (new Board(QSizeF(60, 60)))
         ->fill(picture("date_calendar"))
         ->place(QRectF(4, 5, 52, 15), label([this] { return decimal(edited_.date().year()); }, small))
-        ->place(QRectF(4, 22, 52, 22), label([this] { return decimal(edited_.date().day()); }, {.size = ofHeight(0.09), .bold = true}))
+        ->place(QRectF(4, 22, 52, 22), label([this] { return decimal(edited_.date().day()); },
+                                             {.size = ofHeight(0.09), .bold = true}))
         ->place(QRectF(4, 44, 52, 13), label([this] { return monthName(edited_.date().month()); }, small));
 }
 

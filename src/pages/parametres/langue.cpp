@@ -30,7 +30,8 @@ Langue::Langue(const Context& context)
     Control* flag = picture([this] { return languageOf(code_).flag; });
     Control* choice = list("LANGUE_SELECTION"_key, code_,
                            {{LanguageCode::English, "ANGLAIS"_key}, {LanguageCode::French, "FRANCAIS"_key}});
-    setContent(column({centered(flag->withHeight(Length(&PacThemeSize::topbarHeight) * 3)), centered(halfWidth(choice))}));
+    setContent(column(
+        {centered(flag->withHeight(Length(&PacThemeSize::topbarHeight) * 3)), centered(halfWidth(choice))}));
 
     onValidate([this] {
         store().sParam_Flash.Langue = store().sParam_Utilisateur_III.Langue = code_;

@@ -24,7 +24,8 @@ AccesDistantPage::AccesDistantPage(const Context& context) : Page(context, "COMP
     const Key explanation =
         services().config.kelvio ? "COMPTE_CLIENT_TEXT_KELVIO"_key : "COMPTE_CLIENT_TEXT_CORVANE"_key;
     const Text code = [this] { return customerWebCode(store().sParamSoft); };
-    setContent(column({label(explanation, {.maxLines = 3}), paragraph("CODE_WEB_TEXT"_key + Text("\n") + code), space()})
+    setContent(column({label(explanation, {.maxLines = 3}),
+                       paragraph("CODE_WEB_TEXT"_key + Text("\n") + code), space()})
                    ->withMargins(spacings(6), 0));
 }
 

@@ -35,7 +35,10 @@ Control* plusButton(Action tap, Action heldStep = {}) {
 Control* steppedRow(Key name, const Text& value, Control* minus, Control* plus) {
     const LabelStyle style{.size = &PacThemeSize::buttonFontSize, .align = Qt::AlignRight | Qt::AlignVCenter};
     Control* buttons = row({minus, plus, space()})->withGap(spacings(2));
-    return row({label(name + Text(" ") + value, style), buttons})->withGap(spacings(4))->named(name)->described(value);
+    return row({label(name + Text(" ") + value, style), buttons})
+        ->withGap(spacings(4))
+        ->named(name)
+        ->described(value);
 }
 
 // Shows where the margins leave the page.
@@ -52,7 +55,9 @@ Control* pageOutline() {
 
 LuminositePage::LuminositePage(const Context& context)
     : Page(context, "LUMINOSITE"_key), percent_(getLuminosite()) {
-    const auto dim = [this] { setLuminosite(percent_ >= brightnessStep ? percent_ - brightnessStep : percent_); };
+    const auto dim = [this] {
+        setLuminosite(percent_ >= brightnessStep ? percent_ - brightnessStep : percent_);
+    };
     const auto brighten = [this] { setLuminosite(std::min(percent_ + brightnessStep, 100)); };
     const Text value = [this] { return decimal(percent_); };
     setContent(steppedRow("LUMINOSITE"_key, value + "%", minusButton(dim), plusButton(brighten)));
@@ -84,7 +89,8 @@ RedimensionPage::RedimensionPage(const Context& context) : Page(context, "REDIME
     }
     auto* reset = new PictureButton({.background = "bouton_select", .text = "RESET"_key, .bold = true},
                                     [this] { removePadding(); });
-    rows.push_back(centered(reset->withWidth(ofWidth(0.25))->withHeight(&PacThemeSize::boolSelectLowerHeight)));
+    rows.push_back(
+        centered(reset->withWidth(ofWidth(0.25))->withHeight(&PacThemeSize::boolSelectLowerHeight)));
     setContent(column(rows));
     fill(when([this] { return isConnected(); }, pageOutline()));
     onValidate([this] {
@@ -107,8 +113,9 @@ Control* RedimensionPage::marginRow(int side) {
         savePadding();
     };
     // Only holding the button takes the last pixel away.
-    return steppedRow(sides[side].name, [&margin] { return fixed(margin, 0); }, minusButton(lowerTo(1), lowerTo(0)),
-                      plusButton(raise, raise));
+    return steppedRow(
+        sides[side].name, [&margin] { return fixed(margin, 0); }, minusButton(lowerTo(1), lowerTo(0)),
+        plusButton(raise, raise));
 }
 
 void RedimensionPage::removePadding() {

@@ -5,8 +5,9 @@
 namespace kelvio {
 
 StepButton::StepButton(const char* picture, Key name, Action tap, Action heldStep)
-    : PictureButton({.background = picture},
-                    [this, tap = std::move(tap), heldStep] { underFinger_ && heldStep ? heldStep() : tap(); }) {
+    : PictureButton({.background = picture}, [this, tap = std::move(tap), heldStep] {
+          underFinger_&& heldStep ? heldStep() : tap();
+      }) {
     if (heldStep) repeating();
     named(name)->withWidth(&PacThemeSize::validButtonWidth)->withHeight(&PacThemeSize::validButtonHeight);
 }

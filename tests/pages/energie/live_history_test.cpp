@@ -1,0 +1,135 @@
+#include <numeric>
+
+#include "pages/energie/historique_page.h"
+#include "support/ui/app.h"
+#include "window_pixels.h"
+
+namespace kelvio {
+namespace {
+
+using namespace testing;
+using Samples = LiveHistory::Samples;
+
+void write(S_PARAM_TPS_REEL::Series& series, const Samples& samples) {
+    std::ranges::copy(samples, series.begin());
+}
+
+std::pair<int, int> bounds(TemperatureScale scale) {
+    return {scale.lower, scale.upper};
+}
+
+TEST(LiveHistory, TheOutdoorAndWaterScalesHoldEverySample) {
+    const struct {
+        Samples samples;
+        std::pair<int, int> outdoor, water;
+    } cases[]{
+        {{-55, 20}, {-6, 7}, {-6, 3}}, {{53, 121}, {5, 16}, {5, 13}}, {{458, 301}, {30, 50}, {30, 46}},
+        {{-5, 3}, {-1, 5}, {-1, 1}},   {{0, 0}, {0, 5}, {0, 1}},      {{-123, -118}, {-13, -6}, {-13, -10}},
+    };
+    for (const auto& [samples, outdoor, water] : cases) {
+        PacValues store;
+        S_PARAM_TPS_REEL& ring = store.sParamTpsReel;
+        write(ring.tabText, samples);
+        write(ring.tabTeauDepart, {samples[0]});
+        write(ring.tabTeauRetour, {samples[1]});
+        const LiveHistory history = liveHistory(store);
+        EXPECT_EQ(bounds(history.outdoorScale), outdoor) << samples[0];
+        EXPECT_EQ(bounds(history.waterScale), water) << samples[0];
+        for (const int sample : samples) {
+            EXPECT_TRUE(history.outdoorScale.levelOf(sample) && history.waterScale.levelOf(sample)) << sample;
+        }
+    }
+}
+
+TEST(LiveHistory, TheRoomScaleFollowsTheSeriesThatAreInstalledAndWritten) {
+    const Samples warm{195, 213}, cool{172, 188};
+    const struct {
+        int type, zones;
+        Samples first, second;
+        std::pair<int, int> scale;
+    } cases[]{
+        {0, 0b01, warm, cool, {19, 26}}, {1, 0b11, warm, cool, {17, 26}}, {2, 0b10, warm, cool, {17, 23}},
+        {0, 0b00, warm, cool, {0, 0}},   {4, 0b00, warm, cool, {19, 26}}, {7, 0b11, warm, cool, {19, 26}},
+        {0, 0b11, warm, {}, {19, 26}},   {0, 0b10, warm, {}, {0, 0}},     {0, 0b01, {-3, 25}, {}, {-1, 6}},
+    };
+    for (const auto& [type, zones, first, second, scale] : cases) {
+        PacValues store;
+        store.sParam_PAC_III.TypeRegul = type;
+        store.sOption_PAC_III.sZone = zones;
+        write(store.sParamTpsReel.tabText, {50, 50});
+        write(store.sParamTpsReel.tabZone1, first);
+        write(store.sParamTpsReel.tabZone2, second);
+        EXPECT_EQ(bounds(liveHistory(store).roomScale), scale) << type << ' ' << zones;
+    }
+    EXPECT_EQ(TemperatureScale().levelOf(0), std::nullopt);
+}
+
+TEST(LiveHistory, RunsFromTheOldestSampleBeforeAndAfterTheRingWraps) {
+    PacValues store;
+    S_PARAM_TPS_REEL& ring = store.sParamTpsReel;
+    write(ring.tabText, {10, 11, 12});
+    write(ring.tabSMode, {1, 2, 3});
+    ring.indice = 3;
+    LiveHistory history = liveHistory(store);
+    EXPECT_THAT(history.outdoor, ElementsAre(10, 11, 12));
+    EXPECT_THAT(Samples(history.state.end() - 4, history.state.end()), ElementsAre(99999, 1, 2, 3));
+
+    std::iota(ring.tabText.begin(), ring.tabText.end(), 0);
+    ring.indice = 100;
+    // A zone that was first written just before the wrap.
+    store.sOption_PAC_III.sZone = 0b10;
+    ring.tabZone2[359] = 200;
+    ring.tabZone2[0] = 201;
+    history = liveHistory(store);
+    EXPECT_THAT((Samples{history.outdoor[0], history.outdoor[260], history.outdoor[359]}),
+                ElementsAre(100, 0, 99));
+    EXPECT_THAT(history.second, ElementsAre(200, 201));
+}
+
+TEST(HistoryPage, DrawsTheLinesAndStripsOfTheSameSlotsOneAboveTheOther) {
+    App app =
+        connected([](PacValues& pump) { pump.sParam_PAC_III.TypeRegul = RegulationType::ExternalBuffer; });
+    S_PARAM_TPS_REEL& ring = app.store().sParamTpsReel = {};
+    // Only the last half hour has samples; its first twenty minutes are in cooling.
+    for (int slot = 0; slot < 180; ++slot) {
+        const bool early = slot < 120;
+        ring.tabText[slot] = 0;
+        ring.tabZone1[slot] = early ? 300 : 350;
+        ring.tabSMode[slot] = early ? RunState::Cooling : RunState::Off | RunState::HotWater;
+        ring.tabAppoint[slot] = early ? 0 : 2;
+        ring.tabPwRelec[slot] = early ? 1 : 0;
+    }
+    ring.indice = 180;
+    app.tap("CHANGER_DE_PAGE").tap("HISTORIQUE").resize({960, 544});
+
+    EXPECT_THAT(app.texts(), IsSupersetOf({"30.0°C", "40.0°C", "0.0°C", "5.0°C"}));
+    EXPECT_THAT(app.pictures(), Contains("Picto_Histo_L26xh24_Temp_Ballon_Tampon"));
+    const auto column = [&app](double x) { return colorsAt(app, {{x, 127}, {x, 202}, {x, 212}, {x, 222}}); };
+    const char* empty = "#1d1d1b";
+    EXPECT_THAT(column(235), Each(empty));
+    EXPECT_THAT(column(355), ElementsAre(empty, "#e4348b", empty, "#3abad9"));
+    EXPECT_THAT(column(365), ElementsAre("#e27e00", empty, "#f53d3d", empty));
+}
+
+TEST(HistoryPage, TakesItsSamplesAtOpeningAtAChangeOfViewAndAfterAReset) {
+    App app = connected();
+    app.store().sParamTpsReel = {};
+    app.controller().cyclFrigo.sCycFriCommun.i16Text = -55;
+    app.open<HistoriquePage>().wait(25s);
+    EXPECT_THAT(app.texts().filter("°C"), IsEmpty());
+
+    app.tap("CHANGER_DE_COURBES");
+    EXPECT_TRUE(app.shows("HISTORIQUE_T_EAU") && app.shows("-6.0°C"));
+
+    const int position = app.store().sParamTpsReel.indice;
+    app.tap("R.A.Z.");
+    EXPECT_THAT(app.texts().filter("°C"), ElementsAre("1.0°C", "0.0°C", "5.0°C", "0.0°C"));
+    EXPECT_THAT(app.store().sParamTpsReel.tabSMode, Each(0));
+    EXPECT_EQ(app.store().sParamTpsReel.indice, position);
+    EXPECT_THAT(app.sent(), IsEmpty());
+
+    EXPECT_TRUE(app.tap("CHANGER_DE_COURBES", 1).shows("HISTORIQUE_T"));
+}
+
+}  // namespace
+}  // namespace kelvio
