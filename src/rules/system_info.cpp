@@ -118,11 +118,11 @@ QString dotted(std::span<const std::uint8_t> address) {
     return numbers.join('.');
 }
 
-Block networkBlock(const S_CYC_ETHER& board, const Identity& identity) {
+Block networkBlock(const S_CYC_ETHER& board, const QString& mac) {
     return {
         {"ADRESSE_WIP"_key, dotted(board.wip)},
         {"ADRESSE_IP"_key, dotted(board.ip)},
-        {"ADRESSE_MAC"_key, identity.macAddress},
+        {"ADRESSE_MAC"_key, mac},
     };
 }
 
@@ -147,7 +147,7 @@ Sheet generalSheet(const PacValues& store, const Identity& identity) {
     Sheet sheet{
         .installation = {installationBlock(machine, store), details},
         .versions = versionBlock(store.sParamSoft, identity, Boards::All),
-        .network = networkBlock(store.sCyclEtherIHM, identity),
+        .network = networkBlock(store.sCyclEtherIHM, identity.macAddress),
     };
     // An empty row closes the block.
     sheet.network.emplace_back();
@@ -160,7 +160,7 @@ Sheet solvaraSheet(const PacValues& store, const Identity& identity) {
     Sheet sheet{
         .installation = {configuration},
         .versions = versionBlock(store.sParamSoft, identity, Boards::Solvara),
-        .network = networkBlock(store.sCyclEtherIHM, identity),
+        .network = networkBlock(store.sCyclEtherIHM, macAddress(store.sParamSoft)),
     };
 
     const auto& cascade = store.sParam_PAC_III;

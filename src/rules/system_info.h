@@ -24,7 +24,7 @@ struct Sheet {
 struct Identity {
     bool kelvioBrand{};
     QString screenVersion;
-    QString macAddress;
+    QString macAddress;  // the SOLVARA sheet follows the store instead
 };
 
 // On the embedded screen, this program's version. On a desktop, that of the heat pump's own screen, then this

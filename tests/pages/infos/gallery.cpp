@@ -6,7 +6,11 @@ namespace {
 
 TEST(Gallery, InformationSheets) {
     connected().open<InfosSystemePage>().snapshot("torix");
-    connected({.model = Model::Telnor, .embedded = true})
+
+    const auto sizedUnit = [](PacValues& values) {
+        values.cyclFrigo.sCyclRegFriPac.sRegFriPacKiro.sStatutMitsu.Capacite = 20;
+    };
+    connected({.model = Model::Telnor, .arrange = sizedUnit, .embedded = true})
         .open<InfosSystemePage>()
         .snapshot("telnor-embedded");
 

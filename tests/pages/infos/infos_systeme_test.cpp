@@ -30,6 +30,15 @@ TEST(InformationSheet, FollowsTheStoreExceptForWhatItNotedAtOpening) {
     EXPECT_THAT(app.sent(), testing::IsEmpty());
 }
 
+TEST(InformationSheet, ASolvaraFollowsTheMacAddressToo) {
+    App app = connected({Model::Solvara, nameTheScreen});
+    app.open<InfosSystemeSolvaraPage>();
+    app.store().sParamSoft = {};
+    app.update();
+    EXPECT_EQ(valueBeside(app, "ADRESSE_MAC"), "00:00:00:00:00:00");
+    EXPECT_EQ(valueBeside(app, "IHM"), "IH0107 (AP0119)");
+}
+
 TEST(InformationSheet, TheEmbeddedScreenShowsItsOwnVersion) {
     App app = connected({.arrange = nameTheScreen, .embedded = true});
     app.open<InfosSystemePage>();
