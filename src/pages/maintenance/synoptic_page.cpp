@@ -6,6 +6,8 @@
 namespace kelvio {
 namespace {
 
+constexpr QSizeF grid{480, 272};
+
 void paintSynoptic(Canvas& canvas, const Synoptic& synoptic) {
     canvas.picture(canvas.box, synoptic.picture, Fit::Stretch);
 
@@ -14,8 +16,9 @@ void paintSynoptic(Canvas& canvas, const Synoptic& synoptic) {
     for (const ValueBox& box : synoptic.boxes) {
         const QString text = QString(box.text).remove('\r');
         const int lines = static_cast<int>(text.count('\n')) + 1;
-        const QRectF area(box.x * canvas.box.width() / 480 - size, box.y * canvas.box.height() / 272 - size,
-                          metrics.size(0, text).width() + 1, (lines + 1) * size);
+        const QPointF corner(box.x * canvas.box.width() / grid.width() - size,
+                             box.y * canvas.box.height() / grid.height() - size);
+        const QRectF area(corner, QSizeF(metrics.size(0, text).width() + 1, (lines + 1) * size));
         canvas.text(area, text,
                     {.size = size,
                      .align = Qt::AlignTop | (box.centred() ? Qt::AlignHCenter : Qt::AlignRight),

@@ -6,6 +6,7 @@
 #include "pages/maintenance/service_pages.h"
 #include "pages/maintenance/synoptic_page.h"
 #include "pages/maintenance/variables_systeme_page.h"
+#include "rules/model_names.h"
 #include "support/ui/app.h"
 
 namespace kelvio {
@@ -117,6 +118,18 @@ TEST(Gallery, EveryCircuitDiagram) {
         }
     }
     EXPECT_EQ(seen.size(), 26u);
+}
+
+// These share their pictures with other units, but not their values; and the embedded screen has margins.
+TEST(Gallery, CircuitDiagramsWithOtherValues) {
+    const auto suz = [](PacValues& values) {
+        runHard(values);
+        values.sModele_PAC_III.SousTypePAC = OutdoorSeries::Suz;
+    };
+    connected({Model::Telnor, suz}).open<SynoptiquePage>().snapshot("suz");
+    connected({.model = Model::Vesko, .arrange = runHard, .embedded = true})
+        .open<SynoptiquePage>()
+        .snapshot("vesko-embedded");
 }
 
 void snapshotTab(App& app, const char* tab, const char* variant) {
