@@ -32,6 +32,7 @@ TextField::TextField(FieldOptions options, Control* trailing)
         setFocusPolicy(Qt::ClickFocus);
     }
     edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::textChanged, this, [this] { update(); });
     connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (options_.changed) options_.changed(text);
         refreshPage();
@@ -65,6 +66,11 @@ void TextField::refreshed() {
 
 void TextField::paint(Canvas& canvas) {
     canvas.panel(canvas.box, colors::panel, edit_->hasFocus() ? colors::focus : colors::text, frameWidth);
+    // QLineEdit hides a centred hint while it has the focus, which an entry box has from the start.
+    if (options_.centered && edit_->hasFocus() && text().isEmpty()) {
+        canvas.text(canvas.box, resolve(options_.hint),
+                    {.size = theme().textFormFieldFontSize, .color = colors::hint});
+    }
 }
 
 bool TextField::eventFilter(QObject*, QEvent* event) {

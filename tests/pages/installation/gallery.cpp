@@ -49,6 +49,7 @@ TEST(Gallery, AdvancedSettings) {
     go(app, {advanced}).snapshot();
     visit(app, {"GESTION_V3V", "MENU_SPECIAL", "REGUL_AVANCEE", "DEGIVRAGE_LIAISON", "MODE_SILENCIEUX",
                 "REDUC_PW"});
+    visit(app, {"PROG_SILENCIEUX"}, "silent");
     app.store().versionEtherV2 = 149;
     visit(app, {"DEGIVRAGE_LIAISON"}, "pressure-loss");
 }
