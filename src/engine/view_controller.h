@@ -21,8 +21,7 @@ public:
     QWidget& view();
     WId viewWindow();
 
-    // Offers a message of the parent window (a MSG) to the native event filters. A result means that one took
-    // it.
+    // Offers a message of the parent window (a MSG) to the native event filters; a result if one took it.
     std::optional<qintptr> handleTopLevelMessage(void* message);
 
 private:

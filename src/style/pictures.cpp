@@ -53,15 +53,15 @@ QPixmap cached(const EmbeddedPicture& picture, QSize pixels) {
     return pixmap;
 }
 
-// Each edge is rounded by itself, so that pictures laid side by side meet without a seam.
+}  // namespace
+
+// Each edge is rounded by itself, so that shapes laid side by side meet without a seam.
 QRectF snapped(const QRectF& rect, const QTransform& toDevice) {
     if (toDevice.isRotating()) return rect;
     const QRectF device = toDevice.mapRect(rect);
     const QRectF whole(device.topLeft().toPoint(), QPointF(device.bottomRight().toPoint()));
     return toDevice.inverted().mapRect(whole);
 }
-
-}  // namespace
 
 bool hasPicture(const QString& name) {
     return find(name) != nullptr;

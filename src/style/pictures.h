@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QPainter;
+class QTransform;
 
 namespace kelvio {
 
@@ -21,5 +22,8 @@ QSizeF pictureSize(const QString& name);
 void drawPicture(QPainter& painter, const QString& name, const QRectF& box, Fit fit = Fit::Contain);
 
 QStringList pictureNames();
+
+// The nearest rectangle whose edges lie between device pixels.
+QRectF snapped(const QRectF& rect, const QTransform& toDevice);
 
 }  // namespace kelvio

@@ -3,6 +3,7 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "style/font.h"
 
@@ -113,13 +114,30 @@ void Canvas::framedPicture(const QRectF& area, const QString& name) {
     panel(area, Qt::transparent, colors::frame, frameWidth);
 }
 
-void Canvas::panel(const QRectF& area, const QColor& fill, const QColor& outline, double outlineWidth) {
-    const bool outlined = outline.alpha() > 0;
-    const double edge = outlined ? outlineWidth / 2 : 0;
-    const double radius = std::max(theme.spacing * 1.5 - edge, 0.0);
-    setPen(outlined ? QPen(outline, outlineWidth) : QPen(Qt::NoPen));
-    setBrush(fill.alpha() > 0 ? QBrush(fill) : QBrush());
-    drawRoundedRect(inset(area.toRect(), edge, edge), radius, radius);
+void Canvas::panel(const QRectF& area, const QColor& fill, const QColor& outlineColor, double outlineWidth) {
+    const double radius = theme.spacing * 1.5;
+    if (fill.alpha() > 0) {
+        setPen(Qt::NoPen);
+        setBrush(fill);
+        drawRoundedRect(snapped(area, deviceTransform()), radius, radius);
+    }
+    if (outlineColor.alpha() > 0) outline(area, outlineColor, outlineWidth, radius);
+}
+
+void Canvas::outline(const QRectF& area, const QColor& color, double width, double radius) {
+    const double ratio = std::hypot(deviceTransform().m11(), deviceTransform().m12());
+    const double edge = std::max(std::round(width * ratio), 1.0) / ratio / 2;
+    const double rounding = std::max(radius - edge, 0.0);
+    setPen(QPen(color, 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    setBrush(Qt::NoBrush);
+    drawRoundedRect(inset(snapped(area, deviceTransform()), edge, edge), rounding, rounding);
+}
+
+void Canvas::fillRect(const QRectF& area, const QColor& color) {
+    const bool smooth = testRenderHint(Antialiasing);
+    setRenderHint(Antialiasing, false);
+    QPainter::fillRect(snapped(area, deviceTransform()), color);
+    setRenderHint(Antialiasing, smooth);
 }
 
 QRectF fitted(QSizeF proportions, const QRectF& area) {

@@ -28,7 +28,7 @@ public:
 
 inline constexpr double frameWidth = 2;
 
-// The painter of a control.
+// The painter of a control. Its own functions draw on whole device pixels, at any pixel ratio.
 class Canvas : public QPainter {
 public:
     Canvas(QWidget* widget, const QRect& exposed, const PacThemeSize& theme, Inspector* inspector);
@@ -44,8 +44,13 @@ public:
     void framedPicture(const QRectF& area, const QString& name);
 
     // A rounded rectangle; its outline, if it has one, lies inside the area.
-    void panel(const QRectF& area, const QColor& fill, const QColor& outline = Qt::transparent,
+    void panel(const QRectF& area, const QColor& fill, const QColor& outlineColor = Qt::transparent,
                double outlineWidth = 1);
+    // An outline alone, inside the area.
+    void outline(const QRectF& area, const QColor& color, double width, double radius = 0);
+
+    using QPainter::fillRect;
+    void fillRect(const QRectF& area, const QColor& color);
 
 private:
     const QWidget& widget_;

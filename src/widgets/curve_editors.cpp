@@ -10,8 +10,8 @@ namespace {
 constexpr double minX = -20, maxX = 25;
 constexpr double coolest = 20;
 constexpr double touchRadiusExpansionRatio = 5;
-constexpr double fingerClearance =
-    16;  // a dragged point rides this far above the pointer, where it can be seen
+// A dragged point rides this far above the pointer, where it can be seen.
+constexpr double fingerClearance = 16;
 constexpr QColor curveColor{0x3A, 0xBA, 0xD9};
 
 }  // namespace

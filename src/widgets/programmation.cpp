@@ -60,12 +60,6 @@ void paintCornerText(Canvas& canvas, const QRectF& area, double margin, const QS
                  .align = Qt::AlignLeft | Qt::AlignBottom});
 }
 
-void paintFrame(Canvas& canvas, const QRectF& area, const QColor& color, double width) {
-    canvas.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawRect(inset(area, width / 2, width / 2));
-}
-
 }  // namespace
 
 PacBarreProgrammation::PacBarreProgrammation(Form form, int day, LevelPictures pictures, Value<Look> look,
@@ -103,14 +97,14 @@ void PacBarreProgrammation::paintFace(Canvas& canvas) {
     }
     paintTicks(canvas, strip, hoursPerDay, 1, hoursPerDay - 1);
     paintCornerText(canvas, strip, border, *dayName_);
-    if (look_->selected) paintFrame(canvas, strip, colors::warning, border);
+    if (look_->selected) canvas.outline(strip, colors::warning, border);
     if (!editing_) return;
 
     paintRuler(canvas, strip.translated(0, strip.height()));
     if (const double hours = look_->zoomLast - look_->zoomFirst; hours > 0) {
         const QRectF window(strip.left() + look_->zoomFirst * hourWidth - 1, face().top(),
                             hours * (hourWidth + 0.5), face().height());
-        paintFrame(canvas, window, colors::text, border);
+        canvas.outline(window, colors::text, border);
     }
 }
 

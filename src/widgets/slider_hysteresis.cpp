@@ -103,8 +103,8 @@ QString RangeSlider::label(double fraction) const {
 }
 
 void RangeSlider::paint(Canvas& canvas) {
-    canvas.setPen(QPen(interactive() ? colors::text : colors::frame, 1.5));
-    canvas.drawRect(bar(fractions_->lower, fractions_->upper));
+    canvas.outline(bar(fractions_->lower, fractions_->upper), interactive() ? colors::text : colors::frame,
+                   1.5);
 
     // The labels stand above their thumbs, and make way for each other when the thumbs are close.
     const std::vector<QPointF> centres = thumbs();

@@ -12,8 +12,7 @@ struct Band {
 };
 
 // Two thumbs on a scale of `divisions` steps. A dragged thumb stops one step from the other; a press beside a
-// thumb nudges it by a fiftieth of the scale. Every report carries both ends, unrounded and within the
-// bounds.
+// thumb nudges it by a fiftieth of the scale. A report carries both ends, unrounded and within the bounds.
 class RangeSlider final : public Track {
 public:
     RangeSlider(Text name, Binding<Band> band, double min, double max, int divisions = 40);

@@ -116,6 +116,12 @@ void Track::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// Under a dialog, or in a window that has lost the mouse, the release never comes.
+void Track::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ActivationChange) letGo();
+    Control::changeEvent(event);
+}
+
 void Track::letGo() {
     if (std::exchange(grip_, std::nullopt)) update();
 }

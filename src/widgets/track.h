@@ -56,6 +56,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent*) override { letGo(); }
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Grip {

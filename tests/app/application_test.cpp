@@ -36,6 +36,16 @@ TEST(Translations, ALanguageWithoutAFileFallsBackToFrench) {
     EXPECT_EQ(translations.locale(), "nl");
 }
 
+TEST(Application, ARouteOpensItsPageAndAnyOtherNameTheLoginScreen) {
+    const std::pair<const char*, const char*> routes[] = {
+        {"/accueil", "MyHomePage"},
+        {"/accueil/", "LoginPage"},
+        {"", "LoginPage"},
+    };
+    App app = connected();
+    for (const auto& [name, page] : routes) EXPECT_EQ(app.openRoute(name).page(), page) << name;
+}
+
 TEST(Application, TheThemeFollowsTheWindowAlsoAfterARestart) {
     App app;
     app.context().restartRoot();

@@ -90,6 +90,24 @@ TEST(Pressable, ARepeatSurvivesUpdatesAndStopsWhenItsControlIsHidden) {
     EXPECT_EQ(steps, 3);
 }
 
+TEST(Pressable, ARepeatStopsWhenThePressLeavesOrItsControlIsDisabledOrDestroyed) {
+    const std::function<void(Bench&)> interruptions[] = {
+        [](Bench& bench) {
+            bench.moveTo({600, 5});
+        },
+        [](Bench& bench) { bench.find("more").setEnabled(false); },
+        [](Bench& bench) { delete &bench.find("more"); },
+    };
+    for (const auto& interrupt : interruptions) {
+        int steps = 0;
+        Bench bench(row({(new Pressable([&] { ++steps; }))->repeating()->named("more"), label("beside")}));
+        bench.press(bench.find("more"), {5, 5}).wait(750ms);
+        interrupt(bench);
+        bench.wait(5s).release();
+        EXPECT_EQ(steps, 1);
+    }
+}
+
 TEST(SwipeArea, TakesAFastHorizontalDragFromTheButtonUnderIt) {
     int swipes = 0;
     int taps = 0;

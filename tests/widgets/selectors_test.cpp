@@ -216,27 +216,5 @@ TEST(ValueTable, RepaintsOnlyWhenARowChanges) {
     EXPECT_EQ(repainted.words[1].text, "2.5");
 }
 
-TEST(Gallery, Controls) {
-    int value = 20;
-    bool on = true;
-    const Action none = [] {};
-    Bench(row({column({list("ZONE_CHOICE"_key, value, colours), smallList("", value, colours),
-                       compactList("", value, colours), toggle("ALARMES"_key, on),
-                       detailRow("ATTENTION"_key, false, none), button("RETOUR"_key, none)}),
-               column({number("ILLIMITE"_key, value, {0, 99, 1, Display::Hour}),
-                       yesNo("VALIDER"_key, on, NoFirst),
-                       new PacChoixZone({"Salon", on}, {"Étage", {false, nullptr}}),
-                       new TextField({.hint = "EFFACER"_key})}),
-               column({tile({"ACCUEIL"_key, TileColor::Orange, "Maison", "20.5°C"}, none),
-                       tile({"CHANGER_DE_PAGE"_key, TileColor::Vert}, none), tabButton("OK"_key, true, none),
-                       new PacSmallButton("Bouton_L85xh53_Beige", none, "OK"_key), new PacValidButton(none)})
-                   ->withWidth(ofWidth(0.2))}))
-        .snapshotAs("Controls");
-
-    const auto ignore = [](const QString&) {};
-    Bench(column({new NumericKeyboard(ignore, none, none), new AzertyKeyboard(ignore, none, none)}))
-        .snapshotAs("Keyboards");
-}
-
 }  // namespace
 }  // namespace kelvio

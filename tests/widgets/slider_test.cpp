@@ -84,6 +84,15 @@ TEST_F(SetPointSlider, ADragFollowsThePointerThroughAnUpdate) {
     EXPECT_EQ(bench.repaintsDuring([&] { bench.update(); }), 0);
 }
 
+TEST_F(SetPointSlider, ADragThatADialogInterruptsDoesNotGoOnWithTheNextPress) {
+    bench.press(track, track.thumbs()[0]);
+    track.setEnabled(false);
+    bench.release();
+    track.setEnabled(true);
+    bench.drag(track, along(track, 0.75), along(track, 1));
+    EXPECT_EQ(page.value, 25.5);
+}
+
 TEST_F(SetPointSlider, OnlyAPressNearTheThumbBecomesADrag) {
     const auto drags = [&](double radii) {
         page.value = 20;

@@ -43,8 +43,7 @@ private:
 
     void paintCell(Canvas& canvas, const QRectF& cell, const QString& text, const QColor& outline,
                    Qt::Alignment align) const {
-        canvas.setPen(QPen(outline, frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        canvas.drawRect(inset(cell, frameWidth / 2, frameWidth / 2));
+        canvas.outline(cell, outline, frameWidth);
         canvas.text(inset(cell, 10, 3), text,
                     {.align = align | Qt::AlignVCenter, .minSize = look_.minTextSize});
     }

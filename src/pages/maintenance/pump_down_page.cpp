@@ -18,8 +18,7 @@ Control* pressureLine(const char* name, Value<int> pressure) {
 Control* gauge(Value<double> level) {
     const auto paint = [](Canvas& canvas, double filled) {
         canvas.fillRect(QRectF(0, 0, canvas.box.width() * filled, canvas.box.height()), colors::accent);
-        canvas.setPen(QPen(colors::text, frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        canvas.drawRect(inset(canvas.box, frameWidth / 2, frameWidth / 2));
+        canvas.outline(canvas.box, colors::text, frameWidth);
     };
     return (new Drawing<double>(std::move(level), paint))
         ->withWidth(Length(&PacThemeSize::validButtonWidth) * 4)

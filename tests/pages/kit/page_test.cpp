@@ -76,7 +76,7 @@ TEST(Page, ALostLinkClosesEveryPageAndDialogWithoutLeaveActions) {
 
     log.removeAll("update");
     EXPECT_THAT(log, ElementsAre("close", "close"));
-    EXPECT_LE(app.depth(), 1u);
+    EXPECT_EQ(app.page(), "LoginPage");
 }
 
 TEST(Page, ADialogKeepsTapsAndKeysFromThePageBelow) {
@@ -126,6 +126,18 @@ TEST(TopBar, ShowsTheClockAndTheFirstFaultThatTheUserMaySee) {
     EXPECT_EQ(app.update().valueOf("ALARMES"), "5");
     EXPECT_THAT(app.pictures(),
                 testing::IsSupersetOf({"Bouton_L40xh29_Jaune", "Bouton_L40xh29_Acces_Distant"}));
+}
+
+TEST(TopBar, LeadsToTheAlarmsAndFromOneMainPageToTheOther) {
+    App app = connected([](PacValues& pump) { pump.sCyclEtherIHM.au16Liste_Erreur_En_Cours = {7}; });
+    app.tap("CHANGER_DE_PAGE");
+    EXPECT_EQ(app.page(), "ConfigurationPage");
+    app.tap("ALARMES");
+    EXPECT_EQ(app.page(), "AlarmePage");
+    EXPECT_FALSE(app.has("CHANGER_DE_PAGE"));
+    app.back().tap("CHANGER_DE_PAGE");
+    EXPECT_EQ(app.page(), "MyHomePage");
+    EXPECT_EQ(app.depth(), 2u);
 }
 
 TEST(TopBar, KeepsTheEmbeddedScreenLitWhileItShowsAFault) {
