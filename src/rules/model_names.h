@@ -24,7 +24,7 @@ QString getValeurGamme(int model, bool kelvioBrand);
 
 // S_MODELE_PAC.SousTypePAC of the TELNOR and VESKO models: the series of their outdoor unit.
 namespace OutdoorSeries {
-enum : int { Standard = 1, WithSuctionSensor = 2, Suz = 3 };
+enum : int { Unset, Standard, WithSuctionSensor, Suz };
 }
 
 inline constexpr auto suzUnitName = "SUZ-SWM40/75 - 1~";

@@ -13,4 +13,8 @@ inline testing::Matcher<Frame> IsFrame(int com, int scom,
                  Field("data", &Frame::data, payload));
 }
 
+inline testing::Matcher<Frame> To(int link, const testing::Matcher<Frame>& frame) {
+    return AllOf(testing::Field("destination", &Frame::destination, LIEN_COM(link)), frame);
+}
+
 }  // namespace kelvio

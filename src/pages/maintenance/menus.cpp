@@ -8,6 +8,8 @@
 #include "pages/maintenance/service_pages.h"
 #include "pages/maintenance/synoptic_page.h"
 #include "pages/maintenance/variables_systeme_page.h"
+#include "pages/usine/confirmations.h"
+#include "pages/usine/test_pages.h"
 
 namespace kelvio {
 
@@ -15,13 +17,17 @@ using enum TileColor;
 
 MaintenancePage::MaintenancePage(const Context& context) : Page(context, "MAINTENANCE"_key) {
     setContent(tileMenu({
+        {1, 1, "TEST_PAC"_key, Beige, opens<TestPacPage>()},
         {1, 3, "HISTORIQUE_DEFAUT"_key, Beige, [this] { openFaultHistory(*this, FactoryFaults::Hidden); }},
         {1, 5, "FONCTION_AVANCEE"_key, Gris, opens<FonctionAvanceePage>()},
+        {2, 1, "TEST_COMPOSANTS"_key, Beige, opens<TestComposantPage>()},
         {2, 2, "DEROGATION_PRESSION"_key, Beige, opens<DerogationPressionPage>()},
         {2, 3, "VARIABLES_SYSTEME"_key, Beige, opens<VariablesSystemePage>()},
         {2, 5, "RAZ_HISTO_ERREUR"_key, Beige, opens<RazHistoErreurPage>()},
         {3, 1, "SHUNT_TEMPO"_key, Beige, opens<ShuntTempoPage>()},
         {3, 2, "SYNOPTIQUE"_key, Beige, opens<SynoptiquePage>()},
+        {3, 3, "REDEMARRAGE_PAC"_key, Beige, opens<RedemarragePACPage>()},
+        {3, 4, "REDEMARRAGE_IHM"_key, Beige, opens<RedemarrageIHMPage>(), isEmbedded()},
         {3, 5, "MODIF_ACCES_CODE"_key, Beige, opens<ModifCodeMaintPage>()},
     }));
     send<SC_SAV_HISTO_ERR>();

@@ -14,10 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-testing::Matcher<Frame> To(int link, const testing::Matcher<Frame>& frame) {
-    return AllOf(testing::Field("destination", &Frame::destination, LIEN_COM(link)), frame);
-}
-
 TEST(MaintenanceMenu, AsksForTheHistoryOnceAndOpensItsPages) {
     App app = connected();
     EXPECT_THAT(app.open<MaintenancePage>().sent(), ElementsAre(IsFrame(22, 0)));
@@ -26,13 +22,17 @@ TEST(MaintenanceMenu, AsksForTheHistoryOnceAndOpensItsPages) {
         {"FONCTION_AVANCEE", "FonctionAvanceePage"},   {"DEROGATION_PRESSION", "DerogationPressionPage"},
         {"RAZ_HISTO_ERREUR", "RazHistoErreurPage"},    {"SHUNT_TEMPO", "ShuntTempoPage"},
         {"VARIABLES_SYSTEME", "VariablesSystemePage"}, {"SYNOPTIQUE", "SynoptiquePage"},
-        {"MODIF_ACCES_CODE", "ModifCodeMaintPage"}};
+        {"MODIF_ACCES_CODE", "ModifCodeMaintPage"},    {"TEST_PAC", "TestPacPage"},
+        {"REDEMARRAGE_PAC", "RedemarragePACPage"}};
     for (const auto& [tile, page] : tiles) {
         app.tap(tile);
         EXPECT_EQ(app.page(), page);
         app.back();
     }
     EXPECT_THAT(app.sent(), IsEmpty());
+    EXPECT_FALSE(app.has("REDEMARRAGE_IHM"));
+    app.tap("TEST_COMPOSANTS");
+    EXPECT_EQ(app.page(), "TestComposantPage");
 }
 
 TEST(MaintenanceMenu, AdvancedFunctionsDependOnTheModel) {
