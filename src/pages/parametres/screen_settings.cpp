@@ -82,11 +82,9 @@ void LuminositePage::setLuminosite(int percent) {
 }
 
 RedimensionPage::RedimensionPage(const Context& context) : Page(context, "REDIMENSIONNEMENT"_key) {
+    getPaddingValues();
     Controls rows;
-    for (int side = 0; side < std::ssize(sides); ++side) {
-        margins_[side] = services().preferences.getValue(sides[side].preference).value_or(0);
-        rows.push_back(marginRow(side));
-    }
+    for (int side = 0; side < std::ssize(sides); ++side) rows.push_back(marginRow(side));
     auto* reset = new PictureButton({.background = "bouton_select", .text = "RESET"_key, .bold = true},
                                     [this] { removePadding(); });
     rows.push_back(
@@ -116,6 +114,12 @@ Control* RedimensionPage::marginRow(int side) {
     return steppedRow(
         sides[side].name, [&margin] { return fixed(margin, 0); }, minusButton(lowerTo(1), lowerTo(0)),
         plusButton(raise, raise));
+}
+
+void RedimensionPage::getPaddingValues() {
+    for (int side = 0; side < std::ssize(sides); ++side) {
+        margins_[side] = services().preferences.getValue(sides[side].preference).value_or(0);
+    }
 }
 
 void RedimensionPage::removePadding() {

@@ -23,6 +23,7 @@ public:
 
 private:
     Control* marginRow(int side);
+    void getPaddingValues();
     void removePadding();
     void savePadding();
 

@@ -5,20 +5,32 @@
 namespace kelvio {
 
 StepButton::StepButton(const char* picture, Key name, Action tap, Action heldStep)
-    : PictureButton({.background = picture}, [this, tap = std::move(tap), heldStep] {
-          underFinger_&& heldStep ? heldStep() : tap();
-      }) {
-    if (heldStep) repeating();
+    : PictureButton({.background = picture}, [this] { step(); }),
+      tap_(std::move(tap)),
+      heldStep_(std::move(heldStep)) {
+    if (heldStep_) repeating();
     named(name)->withWidth(&PacThemeSize::validButtonWidth)->withHeight(&PacThemeSize::validButtonHeight);
 }
 
+void StepButton::step() {
+    // A tap acts only once the press is over.
+    if (press_ == Press::None || !heldStep_) return tap_();
+    press_ = Press::Repeating;
+    heldStep_();
+}
+
 void StepButton::mousePressEvent(QMouseEvent* event) {
-    underFinger_ |= event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton) press_ = Press::Down;
     PictureButton::mousePressEvent(event);
 }
 
+void StepButton::mouseMoveEvent(QMouseEvent* event) {
+    // The steps of a margin move the button from under the finger, which must not end the hold.
+    if (press_ != Press::Repeating) PictureButton::mouseMoveEvent(event);
+}
+
 void StepButton::pressCancelled() {
-    underFinger_ = false;
+    press_ = Press::None;
     PictureButton::pressCancelled();
 }
 

@@ -4,16 +4,21 @@
 
 namespace kelvio {
 
-// A "+" or "−" button of the theme's size. With a `heldStep` it repeats that while it is held.
+// A "+" or "−" button of the theme's size. With a `heldStep` it repeats that until it is released.
 class StepButton final : public PictureButton {
 public:
     StepButton(const char* picture, Key name, Action tap, Action heldStep = {});
 
 private:
+    enum class Press { None, Down, Repeating };
+
+    void step();
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void pressCancelled() override;
 
-    bool underFinger_ = false;  // a tap acts only once the press is over
+    Action tap_, heldStep_;
+    Press press_ = Press::None;
 };
 
 }  // namespace kelvio

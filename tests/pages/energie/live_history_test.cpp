@@ -111,6 +111,35 @@ TEST(HistoryPage, DrawsTheLinesAndStripsOfTheSameSlotsOneAboveTheOther) {
     EXPECT_THAT(column(365), ElementsAre("#e27e00", empty, "#f53d3d", empty));
 }
 
+TEST(HistoryPage, ColoursEachStateAndEachLineOfBothViews) {
+    const std::pair<int, const char*> states[]{{0, "#1d1d1b"}, {1, "#f4f4f4"}, {2, "#e27e00"}, {3, "#3abad9"},
+                                               {4, "#e27e00"}, {5, "#e27e00"}, {6, "#3abad9"}, {7, "#1d1d1b"},
+                                               {8, "#e4348b"}, {16, "#b9c400"}};
+    App app = connected([](PacValues& pump) {
+        pump.sParam_PAC_III.TypeRegul = RegulationType::BufferTwoZones;
+        pump.sOption_PAC_III.sZone = 0b11;
+    });
+    S_PARAM_TPS_REEL& ring = app.store().sParamTpsReel = {};
+    for (int slot = 0; slot < 360; ++slot) ring.tabSMode[slot] = states[slot / 36].first;
+    // On scales of 0 to 5, 18 to 28 and 30 to 40 °C.
+    ring.tabText.fill(5);
+    ring.tabZone1.fill(230);
+    ring.tabZone2.fill(183);
+    ring.tabTeauDepart.fill(395);
+    ring.tabTeauRetour.fill(305);
+    app.open<HistoriquePage>().resize({960, 544});
+
+    double x = 75;
+    for (const auto& [state, color] : states) {
+        EXPECT_THAT(colorsAt(app, {{std::exchange(x, x + 36), 222}}), ElementsAre(color)) << state;
+    }
+    EXPECT_THAT(colorsAt(app, {{90, 167}, {90, 127}, {90, 174}}),
+                ElementsAre("#f4f4f4", "#e27e00", "#ffd300"));
+    app.tap("CHANGER_DE_COURBES");
+    EXPECT_THAT(colorsAt(app, {{90, 167}, {90, 82}, {90, 172}}),
+                ElementsAre("#f4f4f4", "#f53d3d", "#006f95"));
+}
+
 TEST(HistoryPage, TakesItsSamplesAtOpeningAtAChangeOfViewAndAfterAReset) {
     App app = connected();
     app.store().sParamTpsReel = {};

@@ -58,6 +58,17 @@ TEST(Margins, EachStepIsSavedAndMovesThePages) {
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
+TEST(Margins, AHoldSpeedsUpAndGoesOnWhenTheButtonSlidesFromUnderTheFinger) {
+    App app = connected({.embedded = true});
+    app.open<RedimensionPage>().tap("RESET");
+    QWidget& plus = app.find("MARGE_TOP", "AUGMENTER");
+    app.press(plus, {5, 5}).wait(6990ms);
+    EXPECT_EQ(app.valueOf("MARGE_TOP"), "54");
+
+    app.moveTo({6, 5}).wait(100ms).release().wait(1s);
+    EXPECT_EQ(app.valueOf("MARGE_TOP"), "59");
+}
+
 TEST(Margins, StopAtAQuarterOfTheWindowWhereResetIsStillInReach) {
     App app = connected({.embedded = true});
     PreferencesService& preferences = app.services().preferences;
