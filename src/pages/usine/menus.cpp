@@ -1,5 +1,6 @@
 #include "pages/usine/menus.h"
 
+#include "pages/energie/historique_page.h"
 #include "pages/installation/installer_menu.h"
 #include "pages/kit/kit.h"
 #include "pages/maintenance/fault_history_page.h"
@@ -24,6 +25,7 @@ CUsineIIIPage::CUsineIIIPage(const Context& context) : Page(context, "USINE"_key
         {1, 3, "PARAMETRES_AVANCES"_key, Beige, opens<ParametresAvancesUsinePage>()},
         {1, 4, "INSTALLATION"_key, Gris, opens<CInstallationIIIPage>()},
         {1, 5, "TEST_COMPOSANTS"_key, Beige, opens<TestComposantPage>()},
+        {2, 1, "HISTORIQUE"_key, Beige, opens<HistoriquePage>(), true, "Histo"},
         {2, 2, "SYNOPTIQUE"_key, Beige, opens<SynoptiquePage>()},
         {2, 4, "MAINTENANCE"_key, Gris, opens<MaintenancePage>()},
         {2, 5, "VARIABLES_SYSTEME"_key, Beige, opens<VariablesSystemePage>()},

@@ -30,6 +30,7 @@ TEST(FactoryMenu, OpensBehindTheFactoryCodeAndLeadsToEveryLevel) {
                                                          {"SYNOPTIQUE", "SynoptiquePage"},
                                                          {"MAINTENANCE", "MaintenancePage"},
                                                          {"VARIABLES_SYSTEME", "VariablesSystemePage"},
+                                                         {"HISTORIQUE", "HistoriquePage"},
                                                          {"TEST_PAC", "TestPacPage"}};
     for (const auto& [tile, page] : tiles) {
         app.tap(tile);
