@@ -19,6 +19,7 @@ DirectLinkDialog::DirectLinkDialog(const Context& context, DirectAddress& addres
     };
     TextField* host = field("IP"_key, address.host);
     TextField* port = field("PORT"_key, address.port);
+    for (TextField* each : {host, port}) each->focusProxy()->setFocusPolicy(Qt::StrongFocus);
 
     setDialog(
         "TCP_PARAMETERS"_key,

@@ -79,6 +79,7 @@ void LoginForm::placeField(int row, const Text& title, TextField* field, const b
     const QRectF area = cell(Left, row);
     place(QRectF(area.left(), area.top() - lineHeight, area.width(), lineHeight), line(title, colors::text));
     place(area, field);
+    field->focusProxy()->setFocusPolicy(Qt::StrongFocus);
     place(QRectF(area.left(), area.bottom(), area.width(), lineHeight),
           when(live(missing), line("VEUILLEZ_REMPLIR_CHAMP"_key, colors::warning)));
 }
