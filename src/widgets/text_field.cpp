@@ -34,6 +34,7 @@ TextField::TextField(FieldOptions options, Control* trailing)
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textChanged, this, [this] { update(); });
     connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        refused_ = false;
         if (options_.changed) options_.changed(text);
         refreshPage();
     });
@@ -55,6 +56,11 @@ void TextField::setText(const QString& text) {
     edit_->setText(text);
 }
 
+void TextField::markRefused() {
+    refused_ = true;
+    update();
+}
+
 void TextField::refreshed() {
     Box::refreshed();
     // Each of these setters returns at once when nothing changes.
@@ -65,7 +71,8 @@ void TextField::refreshed() {
 }
 
 void TextField::paint(Canvas& canvas) {
-    canvas.panel(canvas.box, colors::panel, edit_->hasFocus() ? colors::focus : colors::text, frameWidth);
+    const QColor outline = refused_ ? colors::warning : edit_->hasFocus() ? colors::focus : colors::text;
+    canvas.panel(canvas.box, colors::panel, outline, frameWidth);
     // QLineEdit hides a centred hint while it has the focus, which an entry box has from the start.
     if (options_.centered && edit_->hasFocus() && text().isEmpty()) {
         canvas.text(canvas.box, resolve(options_.hint),

@@ -26,6 +26,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Frames the field in red until its text is edited.
+    void markRefused();
 
 private:
     void refreshed() override;
@@ -34,6 +36,7 @@ private:
 
     FieldOptions options_;
     QLineEdit* edit_;
+    bool refused_ = false;
 };
 
 }  // namespace kelvio

@@ -1,6 +1,8 @@
 #include "pages/installation/installer_menu.h"
 
 #include "pages/access/code_change_pages.h"
+#include "pages/hydraulique/bus_termination.h"
+#include "pages/hydraulique/regulation_board.h"
 #include "pages/installation/advanced_settings.h"
 #include "pages/installation/circuits.h"
 #include "pages/installation/distributor_logo.h"
@@ -41,6 +43,8 @@ CInstallationIIIPage::CInstallationIIIPage(const Context& context) : Page(contex
          opens<ParamCaptagePage>(), hasGroundLoop},
         {1, 5, "PARAMETRES_AVANCES"_key, Gris, opens<ParamAvanceePage>()},
         {2, 1, "MODE_CHAUFFE_EAU"_key, greenIf(options.ECS), opens<ConfigChauffeEauPage>()},
+        {2, 5, "RAZ_CONFIG"_key, Gris, opens<RAZInstallationPage>()},
+        {3, 1, "CONFIGURATION_IN_OUT"_key, Beige, opens<ConfigCarteREGPage>()},
         {3, 2, "MODE_PISCINE"_key, greenIf(options.Piscine), opens<ConfigPiscinePage>()},
         {3, 3, "CHAUFFE_DALLE"_key, greenIf(slabHeatUpRuns(store())), opens<ParamDallePage>(),
          offersSlabHeatUp(store())},
@@ -63,6 +67,8 @@ ParamAvanceePage::ParamAvanceePage(const Context& context)
         {3, 1, "DEGIVRAGE_LIAISON"_key, Beige, opens<ParamDegivrePage>(), torix},
         {3, 2, "MODE_SILENCIEUX"_key, Beige, opens<ModeSilencePage>(), torix},
         {3, 3, "REDUC_PW"_key, Beige, opens<ParamReducPWPage>()},
+        {3, 5, "CONFIGURATION_MODBUS"_key, greenWhile(live(busTerminated_)),
+         opens<ResistanceTerminaisonModbusPage>([this](bool terminated) { busTerminated_ = terminated; })},
     }));
 }
 

@@ -15,6 +15,11 @@ Control* valveRotationTime(int& seconds) {
                   {.min = 20, .max = 240, .display = Display::MinSec});
 }
 
+Control* circulatorType(Binding<int> type) {
+    return list("TYPE_CIRCULATEUR"_key, std::move(type),
+                {{CirculatorType::Controlled, "CIR_PILOTE"_key}, {CirculatorType::Relay, "RELAIS"_key}});
+}
+
 Control* circulatorSpeed(int& speed) {
     return list("VALUE"_key, speed,
                 itemsInOrder({"PAR_DEFAUT"_key, "V_40"_key, "V_50"_key, "V_60"_key, "V_70"_key, "V_80"_key,

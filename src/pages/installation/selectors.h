@@ -11,6 +11,9 @@ Items itemsInOrder(const std::vector<Text>& texts);
 // The time that a three-way valve takes from one end to the other.
 Control* valveRotationTime(int& seconds);
 
+// Speed-controlled, or switched by a relay.
+Control* circulatorType(Binding<int> type);
+
 // The speed code of a circulator that a relay switches.
 inline constexpr int fullCirculatorSpeed = 7;
 

@@ -1,0 +1,100 @@
+#include "pages/hydraulique/cooling.h"
+
+#include "pages/hydraulique/parts.h"
+#include "pages/kit/kit.h"
+#include "rules/installation.h"
+
+namespace kelvio {
+namespace {
+
+using namespace CoolingWater;
+
+Control* waterTemperature(Value<bool> shown, int& degrees, int coldest, int warmest) {
+    return keepingPlace(std::move(shown),
+                        number("TEMPERATURE_EAU"_key, degrees, {.min = coldest, .max = warmest, .addText = "°c"}));
+}
+
+Control* modeColumns(bool offersCooling, bool& cooling, Control* temperature, bool& heating) {
+    return columns({offersCooling ? yesNo("MODE_RAFRAICHISSEMENT_ZONE"_key, cooling, NoFirst) : emptySelector(),
+                    temperature},
+                   {yesNo("MODE_CHAUFFAGE_ZONE"_key, heating, NoFirst)});
+}
+
+}  // namespace
+
+ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int numZone, int typeEmetteur,
+                                                   Report<bool> report)
+    : Page(context, "MODE_RAFRAICHISSEMENT"_key),
+      modeFroid_(store().sParam_Zx_III.at(numZone).bModeFroid == 1),
+      temperatureEau_(store().sParam_Zx_III.at(numZone).u4ConsigneTeauFroid + Coldest) {
+    const bool hasZones = pendingRegulationType(store()) <= RegulationType::BufferMultiZone;
+    const int coldest = coldestCoolingWater(typeEmetteur);
+    if (hasZones) temperatureEau_ = std::max(temperatureEau_, coldest);
+
+    if (hasCoolingSettings(typeEmetteur)) {
+        const int warmest = typeEmetteur == EmitterType::Floor ? Warmest : WarmestForAir;
+        setContent(columns({yesNo("RAFRAICHISSEMENT_ZONE"_key + entryName(context, numZone), modeFroid_, NoFirst)},
+                           {waterTemperature(live(modeFroid_), temperatureEau_, coldest, warmest)}));
+    }
+
+    onValidate([this, numZone, hasZones, report = std::move(report)] {
+        S_PARAM_ZX& entry = store().sParam_Zx_III[numZone];
+        entry.bModeFroid = modeFroid_;
+        entry.u4ConsigneTeauFroid = temperatureEau_ - Coldest;
+        if (hasZones && numZone < zoneCount) entry.RattachementCassette = Attachment::Autonomous;
+        report(modeFroid_);
+        announce();
+        close();
+    });
+}
+
+ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Context& context, const Text& titre,
+                                                                     int numZone, int typeEmetteur,
+                                                                     Report<bool> report)
+    : Page(context, titre) {
+    const S_PARAM_ZX& stored = store().sParam_Zx_III.at(numZone);
+    const int coldest = coldestCoolingWater(typeEmetteur);
+    modeFroid_ = stored.bModeFroid == 1;
+    modeChaud_ = stored.bModeChaud == 1;
+    temperatureEau_ =
+        stored.TypeEmmetteur == typeEmetteur ? std::max(stored.u4ConsigneTeauFroid + Coldest, coldest) : coldest;
+
+    const bool offersCooling = hasCoolingSettings(typeEmetteur) && canCool(store());
+    // Without a tank, zone 2 gets the water of zone 1.
+    const bool hasOwnWater = numZone == 0 || pendingRegulationType(store()) != RegulationType::Direct;
+    const auto setsWater = [this, offersCooling, hasOwnWater] { return offersCooling && modeFroid_ && hasOwnWater; };
+    setContent(modeColumns(offersCooling, modeFroid_, waterTemperature(setsWater, temperatureEau_, coldest, Warmest),
+                           modeChaud_));
+
+    onValidate([this, numZone, report = std::move(report)] {
+        S_PARAM_ZX& zone = store().sParam_Zx_III[numZone];
+        zone.u4ConsigneTeauFroid = temperatureEau_ - Coldest;
+        zone.bModeFroid = modeFroid_;
+        zone.bModeChaud = modeChaud_;
+        alignCoolingWater(store(), numZone);
+        announceAndSend<SC_PARAM_Z>(1);
+        send<SC_PARAM_Z>(2);
+        report(modeFroid_);
+        close();
+    });
+}
+
+ParametresComplementairesInstallPage::ParametresComplementairesInstallPage(const Context& context)
+    : Page(context, "PARAMETRES_COMPLEMENTAIRES_ZONE"_key),
+      modeFroid_(store().sParamRegulExt_III.bModeFroid == 1),
+      modeChaud_(store().sParamRegulExt_III.bModeChaud == 1),
+      temperatureEau_(store().sParamRegulExt_III.u8ConsigneEauFroid + Coldest) {
+    setContent(modeColumns(canCool(store()), modeFroid_,
+                           waterTemperature(live(modeFroid_), temperatureEau_, Coldest, WarmestForAir), modeChaud_));
+
+    onValidate([this] {
+        S_PARAM_REG_EXT& regulation = store().sParamRegulExt_III;
+        regulation.bModeFroid = modeFroid_;
+        regulation.bModeChaud = modeChaud_;
+        regulation.u8ConsigneEauFroid = temperatureEau_ - Coldest;
+        announceAndSend<SC_PARAM_REG_EXT>();
+        close();
+    });
+}
+
+}  // namespace kelvio

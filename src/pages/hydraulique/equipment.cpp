@@ -1,0 +1,79 @@
+#include "pages/hydraulique/equipment.h"
+
+#include "pages/hydraulique/parts.h"
+#include "pages/installation/selectors.h"
+#include "pages/kit/kit.h"
+#include "rules/installation.h"
+
+namespace kelvio {
+namespace {
+
+constexpr int damperStep = 10;  // %, and the unit of the record
+constexpr int slowestAirFlow = 5, fastestAirFlow = 75;
+
+}  // namespace
+
+GestionCirculateurPage::GestionCirculateurPage(const Context& context, const Text& title, int numZone)
+    : Page(context, title),
+      typeCirculateur_(store().sParam_Zx_III.at(numZone).u2TypeCirculateur),
+      marcheForcee_(store().sParam_Zx_III.at(numZone).bCirculateurForce == 1),
+      vitesseCirculateur_(store().sParam_Zx_III.at(numZone).GestionCirculateur) {
+    const int type = pendingRegulationType(store());
+    const bool hasChoice = type == RegulationType::BufferTwoZones || type == RegulationType::BufferMultiZone;
+    const bool canBeControlled = hasChoice || type == RegulationType::TwoZoneModule;
+    const auto hasSpeeds = [this, canBeControlled] {
+        return canBeControlled && typeCirculateur_ != CirculatorType::Relay;
+    };
+    const auto followType = [this, hasSpeeds] {
+        if (!hasSpeeds()) vitesseCirculateur_ = fullCirculatorSpeed;
+    };
+    followType();
+
+    setContent(columns({hasChoice ? circulatorType({typeCirculateur_, followType}) : nullptr,
+                        yesNo("ACTIVER_MARCHE_FORCEE_CIRCULATEUR"_key, marcheForcee_, NoFirst)},
+                       {when(hasSpeeds, sideNote("CIRCULATEUR_COMMANDABLE"_key)), when(hasSpeeds, circulatorSpeed(vitesseCirculateur_))}));
+
+    onValidate([this, numZone] {
+        S_PARAM_ZX& entry = store().sParam_Zx_III[numZone];
+        entry.GestionCirculateur = vitesseCirculateur_;
+        entry.u2TypeCirculateur = typeCirculateur_;
+        entry.bCirculateurForce = marcheForcee_;
+        announce();
+        close();
+    });
+}
+
+GestionRegistrePage::GestionRegistrePage(const Context& context, int numZone)
+    : Page(context, "GESTION_REGISTRE"_key + " " + entryName(context, numZone)),
+      ouvertureRegistre_(store().sParam_Zx_III.at(numZone).bRegistreForce == 1),
+      ouverture_(store().sParam_Zx_III.at(numZone).u4GestionRegistre * damperStep) {
+    setContent(columns({yesNo("OUVERTURE_REGISTRE"_key, ouvertureRegistre_, NoFirst)},
+                       {keepingPlace(live(ouvertureRegistre_),
+                                     number("VALUE"_key, ouverture_, {.min = damperStep, .max = 100, .pas = damperStep}))}));
+
+    onValidate([this, numZone] {
+        store().sParam_Zx_III[numZone].u4GestionRegistre = ouverture_ / damperStep;
+        store().sParam_Zx_III[numZone].bRegistreForce = ouvertureRegistre_;
+        announce();
+        close();
+    });
+}
+
+DebitAirPage::DebitAirPage(const Context& context, Report<AirFlow> report, int numZone)
+    : Page(context, "REGLAGE_DEBIT_AIR"_key),
+      airFlow_{store().sParam_Zx_III.at(numZone).bReglageDebitAir == 1,
+               std::max(store().sParam_Zx_III.at(numZone).CorrectionDebitAir, slowestAirFlow)} {
+    setContent(middleColumn({number("VITESSE_VENTILATION_ZONE"_key, airFlow_.speed,
+                                    {.min = slowestAirFlow, .max = fastestAirFlow, .addText = "%"}),
+                             yesNo("ACTIVER_REGLAGE_AIR"_key, airFlow_.enabled, NoFirst)}));
+
+    onValidate([this, numZone, report = std::move(report)] {
+        store().sParam_Zx_III[numZone].CorrectionDebitAir = airFlow_.speed;
+        store().sParam_Zx_III[numZone].bReglageDebitAir = airFlow_.enabled;
+        announce();
+        report(airFlow_);
+        close();
+    });
+}
+
+}  // namespace kelvio

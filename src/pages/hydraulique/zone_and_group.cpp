@@ -1,0 +1,99 @@
+#include "pages/hydraulique/zone_and_group.h"
+
+#include "pages/hydraulique/cooling.h"
+#include "pages/hydraulique/rename.h"
+#include "pages/kit/kit.h"
+#include "rules/installation.h"
+
+namespace kelvio {
+namespace {
+
+constexpr int fastestQuietFan = 70;  // %
+
+}  // namespace
+
+ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone)
+    : ZoneEmitterPage(context, numZone) {
+    record().RattachementCassette = Attachment::Autonomous;
+    if (hasTwoDirectZones(store())) editor_.forceFloor();
+    const std::vector<int> emitters = offeredEmitters(store(), numZone);
+    // The list then shows its first emitter, and what is shown is what is sent.
+    if (std::ranges::count(emitters, editor_.emitter()) == 0) editor_.choose(emitters.front());
+    announce();
+
+    const bool direct = pendingRegulationType(store()) == RegulationType::Direct;
+    const bool followsFirstZone = hasTwoDirectZones(store()) && numZone == 1;
+    const auto openComplements = [this] {
+        open<ParametresComplementairesZonePage>("PARAMETRES_COMPLEMENTAIRES_ZONE"_key, entry_, editor_.emitter(),
+                                                [this](bool cooling) { editor_.setCooling(cooling); });
+    };
+    setContent(columns(
+        {probeControls(), direct ? emptyRow() : circulatorButton(*this, numZone), renameButton("RENOMMER"_key)},
+        {followsFirstZone ? emptySelector() : emitterList("TYPE_EMETTEUR_ZONE"_key, emitters),
+         followsFirstZone ? emptyRow() : waterLawButton(), emptyRow(),
+         button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements)}));
+
+    onValidate([this] {
+        commitZone();
+        record().RattachementCassette = Attachment::Autonomous;
+        announceAndSend<SC_PARAM_Z>(entry_ + 1);
+        close();
+    });
+}
+
+GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool> report)
+    : EmitterPage(context, numZone),
+      groupeActif_(record().bGroupeActif == 1),
+      modeChaud_(record().bModeChaud == 1) {
+    using namespace EmitterType;
+    const auto isSubStation = [this] { return editor_.emitter() == SubStation; };
+    const auto hasOwnWater = std::not_fn(isSubStation);
+    const auto coolingPressed = [this] {
+        editor_.mayCool() ? openCoolingMode() : showMessage("INACESSIBLE_RADIATEUR"_key);
+    };
+    const auto openComplements = [this] { open<ParametresComplementairesPage>(editor_.emitter(), entry_); };
+
+    setContent(columns(
+        {emitterList("TYPE_EMETEUR_GROUPE"_key, {Floor, FanCoil, Radiator, Ducted, SubStation}),
+         when(isSubStation, circulatorButton(*this, numZone)), when(hasOwnWater, waterLawButton()),
+         yesNo("ACTIVER_GROUPE"_key + entryName(context, numZone), groupeActif_, NoFirst)},
+        {keepingPlace(hasOwnWater, modeButtons(live(modeChaud_), [this] { modeChaud_ = !modeChaud_; }, coolingPressed)),
+         when(isSubStation, renameButton("RENOMMER_GROUPE"_key)),
+         when(hasOwnWater, button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements))}));
+
+    onValidate([this, report = std::move(report)] {
+        editor_.commit();
+        record().bModeChaud = modeChaud_;
+        record().bGroupeActif = groupeActif_;
+        announce();
+        report(groupeActif_);
+        close();
+    });
+}
+
+ParametresComplementairesPage::ParametresComplementairesPage(const Context& context, int typeEmetteur, int numZone)
+    : Page(context, "PARAMETRES_COMPLEMENTAIRES"_key),
+      vitesseMaxFan_(store().sParam_Zx_III.at(numZone).u7VitesseMaxFan),
+      ventilationForcee_(store().sParam_Zx_III.at(numZone).bFanForce == 1) {
+    const bool ducted = typeEmetteur == EmitterType::Ducted;
+    const Text cap = [this] {
+        const Text title = "PLAFONNEMENT_VITESSE_MAX"_key;
+        return vitesseMaxFan_ > fastestQuietFan ? title + " - " + "ATTENTION_BRUIT"_key : title;
+    };
+    setContent(columns({ducted ? number(cap, vitesseMaxFan_, {.min = 0, .max = 100, .addText = "%"}) : nullptr,
+                        circulatorButton(*this, numZone),
+                        button("HYSTERESIS_SONDE_EAU"_key, opensProbeHysteresis(*this, numZone))},
+                       {ducted ? yesNo("ACTIVATION_VENTILATION_FORCEE"_key, ventilationForcee_, NoFirst) : nullptr,
+                        button("RENOMMER_GROUPE"_key, opens<RenommerZonePage>(numZone))}));
+
+    onValidate([this, ducted, numZone] {
+        if (ducted) {
+            store().sParam_Zx_III[numZone].u7VitesseMaxFan = vitesseMaxFan_;
+            store().sParam_Zx_III[numZone].bFanForce = ventilationForcee_;
+            announce();
+        }
+        close();
+    });
+}
+
+}  // namespace kelvio

@@ -1,0 +1,67 @@
+#include "rules/emitter_editor.h"
+
+#include "paccom/pac_values.h"
+#include "rules/installation.h"
+#include "rules/water_law.h"
+
+namespace kelvio {
+
+EmitterEditor::EmitterEditor(PacValues& store, int entry)
+    : store_(store),
+      entry_(entry),
+      emitter_(record().TypeEmmetteur),
+      cooling_(record().bModeFroid == 1),
+      savedLaw_(record().u8LoiDeau) {}
+
+S_PARAM_ZX& EmitterEditor::record() const {
+    return store_.sParam_Zx_III.at(entry_);
+}
+
+void EmitterEditor::choose(int emitter) {
+    emitter_ = emitter;
+    law_ = Law::Reset;
+    if (!mayCool()) cooling_ = false;
+}
+
+void EmitterEditor::inherit(int emitter) {
+    emitter_ = emitter;
+}
+
+void EmitterEditor::forceFloor() {
+    if (emitter_ == EmitterType::Floor) return;
+    emitter_ = EmitterType::Floor;
+    resetToFloor(record());
+    savedLaw_ = record().u8LoiDeau;
+}
+
+bool EmitterEditor::mayCool() const {
+    return emitter_ != EmitterType::Radiator && canCool(store_);
+}
+
+bool EmitterEditor::startLawEditing() {
+    if (law_ == Law::Reset) law_ = Law::Default;
+    return law_ == Law::Default;
+}
+
+void EmitterEditor::lawValidated(const WaterLawPoints& law) {
+    savedLaw_ = law;
+    law_ = Law::Stored;
+}
+
+void EmitterEditor::commit() {
+    S_PARAM_ZX& entry = record();
+    const bool sameEmitter = entry.TypeEmmetteur == emitter_;
+    if (law_ == Law::Default || (law_ == Law::Reset && !sameEmitter)) {
+        entry.u8LoiDeau = defaultWaterLaw(emitter_);
+    } else if (law_ == Law::Reset) {
+        entry.u8LoiDeau = savedLaw_;
+    }
+    entry.TypeEmmetteur = emitter_;
+    entry.bModeFroid = cooling_ && mayCool();
+}
+
+void EmitterEditor::abandon() {
+    record().u8LoiDeau = savedLaw_;
+}
+
+}  // namespace kelvio

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "paccom/records/parameters.h"
+
+namespace kelvio {
+
+struct PacValues;
+
+// The emitter being chosen for a zone or a group, with the water law and the cooling that depend on it.
+// A choice leaves the record alone until commit(): other pages send that record in the meantime, and it
+// must always hold a law that suits the emitter that it names.
+class EmitterEditor {
+public:
+    EmitterEditor(PacValues& store, int entry);
+
+    int emitter() const { return emitter_; }
+    // The installer's choice. It resets the law, unless the last one is the emitter that the record has.
+    void choose(int emitter);
+    // The emitter of the group that feeds the zone. The zone's own law is not used, and stays.
+    void inherit(int emitter);
+    // Unlike a choice, this reaches the record at once and is not undone by leaving.
+    void forceFloor();
+
+    bool mayCool() const;
+    bool cooling() const { return cooling_; }
+    void setCooling(bool cooling) { cooling_ = cooling; }
+
+    // For the water-law page. True when that page is to start from the emitter's default, which then holds
+    // even if the page is left without validating.
+    bool startLawEditing();
+    void lawValidated(const WaterLawPoints& law);
+
+    // Writes the emitter, its law and, where the two may cool, the cooling flag.
+    void commit();
+    // Puts back the law that was read at opening or last validated.
+    void abandon();
+
+private:
+    enum class Law { Stored, Reset, Default };
+
+    S_PARAM_ZX& record() const;
+
+    PacValues& store_;
+    int entry_;
+    int emitter_;
+    bool cooling_;
+    WaterLawPoints savedLaw_;
+    Law law_ = Law::Stored;
+};
+
+}  // namespace kelvio
