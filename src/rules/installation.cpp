@@ -89,7 +89,8 @@ bool isTwoZoneType(int regulationType) {
 }
 
 bool leadsCascade(int regulationType) {
-    return regulationType >= RegulationType::BufferTwoZones && regulationType <= RegulationType::ExternalBuffer;
+    return regulationType >= RegulationType::BufferTwoZones &&
+           regulationType <= RegulationType::ExternalBuffer;
 }
 
 std::vector<int> offeredRegulationTypes(const PacValues& store) {
@@ -210,7 +211,8 @@ int firstZonePowerShare(const PacValues& store) {
 
 bool isValidZoneName(const QString& name) {
     const auto isAllowed = [](QChar character) {
-        return character.unicode() < 128 && (character.isLetterOrNumber() || QString("_-@.+").contains(character));
+        return character.unicode() < 128 &&
+               (character.isLetterOrNumber() || QString("_-@.+").contains(character));
     };
     const QString characters = QString(name).remove(' ');
     return !characters.isEmpty() && std::ranges::all_of(characters, isAllowed);

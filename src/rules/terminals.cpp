@@ -8,7 +8,8 @@ constexpr TerminalSide output{"SORTIE"_key, 6, "PLUSIEURS_FONCTIONS_SORTIE"_key}
 
 // The peak tariff and the first power reduction may share this one input.
 bool mayShare(const FunctionReg& first, const FunctionReg& second, int terminal) {
-    return terminal == 13 && first.terminal == &S_PARAM_PAC::u4InxEJP && second.terminal == &S_PARAM_PAC::u4InxReducPW1;
+    return terminal == 13 && first.terminal == &S_PARAM_PAC::u4InxEJP &&
+           second.terminal == &S_PARAM_PAC::u4InxReducPW1;
 }
 
 }  // namespace

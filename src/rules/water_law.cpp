@@ -15,7 +15,8 @@ constexpr int coolestWater = 20, coolestForDucts = 40;
 constexpr int hottestWater = 80, hottestForFloor = 50;
 
 bool hasTwoZones(const PacValues& store) {
-    return pendingZoneMask(store) == bothZones && pendingRegulationType(store) != RegulationType::BufferMultiZone;
+    return pendingZoneMask(store) == bothZones &&
+           pendingRegulationType(store) != RegulationType::BufferMultiZone;
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ ZoneWiring::ZoneWiring(PacValues& store) : store_(store) {
         if (index < zoneCount) {
             const S_PARAM_ZX* group = groupOf(store, entry.RattachementCassette);
             if (!group || group->bGroupeActif != 0) row.attachment = entry.RattachementCassette;
-            if (!rulingGroup(store, row.attachment) && entry.TypeEmmetteur >= EmitterType::Ducted) resetToFloor(entry);
+            if (!rulingGroup(store, row.attachment) && entry.TypeEmmetteur >= EmitterType::Ducted)
+                resetToFloor(entry);
             row.active = isZonePending(store, index);
         } else {
             row.active = entry.bGroupeActif == 1;
@@ -95,7 +96,8 @@ void ZoneWiring::commit() {
 bool ZoneWiring::sharesAnOutput() const {
     for (int zone = 0; zone < zoneCount; ++zone) {
         for (int other = zone + 1; other < zoneAndGroupCount; ++other) {
-            if (rows_[zone].active && rows_[other].active && rows_[zone].output == rows_[other].output) return true;
+            if (rows_[zone].active && rows_[other].active && rows_[zone].output == rows_[other].output)
+                return true;
         }
     }
     return false;
@@ -113,7 +115,8 @@ bool ZoneWiring::passesVerificationLoiEau() const {
     for (int reference = 0; reference < zoneAndGroupCount; ++reference) {
         if (!hasOwnWater(reference) || rows_[reference].output != hottestOutput) continue;
         for (int other = 0; other < zoneAndGroupCount; ++other) {
-            if (hasOwnWater(other) && !std::ranges::equal(lawOf(other), lawOf(reference), std::less_equal())) {
+            if (hasOwnWater(other) &&
+                !std::ranges::equal(lawOf(other), lawOf(reference), std::less_equal())) {
                 return false;
             }
         }

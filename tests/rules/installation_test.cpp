@@ -15,14 +15,15 @@ TEST(WaterLaw, ATypedValueIsHeldByTheModelTheEmitterAndItsNeighbours) {
     const struct {
         int emitter, modelMaximum, point, typed, stored;
     } cases[] = {
-        {Radiator, 0, 5, 85, 80},  {Radiator, 65, 5, 85, 65}, {Floor, 65, 5, 60, 50},    {Radiator, 65, 0, 15, 20},
-        {Ducted, 35, 5, 30, 40},   {Radiator, 65, 0, 35, 30}, {Radiator, 65, 5, 21, 35}, {Radiator, 65, 2, 50, 34},
-        {Radiator, 65, 2, 25, 30},
+        {Radiator, 0, 5, 85, 80},  {Radiator, 65, 5, 85, 65}, {Floor, 65, 5, 60, 50},
+        {Radiator, 65, 0, 15, 20}, {Ducted, 35, 5, 30, 40},   {Radiator, 65, 0, 35, 30},
+        {Radiator, 65, 5, 21, 35}, {Radiator, 65, 2, 50, 34}, {Radiator, 65, 2, 25, 30},
     };
     PacValues store;
     for (const auto& expected : cases) {
         store.sModele_PAC_III.u8ThermoMaxPac = expected.modelMaximum;
-        EXPECT_EQ(WaterLawLimits(store, 0, expected.emitter).checkIfValueIsValid(law, expected.point, expected.typed),
+        EXPECT_EQ(WaterLawLimits(store, 0, expected.emitter)
+                      .checkIfValueIsValid(law, expected.point, expected.typed),
                   expected.stored)
             << &expected - cases;
     }
@@ -44,15 +45,20 @@ TEST(WaterLaw, ADraggedPointStopsAtItsNeighbourOrItsLimit) {
         store.sModele_PAC_III.u8ThermoMaxPac = expected.modelMaximum;
         std::vector<double> asked(law.begin(), law.end());
         asked[expected.point] = expected.asked;
-        EXPECT_EQ(WaterLawLimits(store, 0, expected.emitter).dragged(law, asked), expected.stored) << &expected - cases;
+        EXPECT_EQ(WaterLawLimits(store, 0, expected.emitter).dragged(law, asked), expected.stored)
+            << &expected - cases;
     }
 }
 
 TEST(WaterLaw, OnlyTheSecondOfTwoZonesStaysUnderTheFirst) {
     PacValues store;
     store.sParam_Zx_III[0].u8LoiDeau.fill(35);
-    for (const auto& [type, mask, entry, highest] :
-         {std::array{2, 3, 1, 35}, {0, 3, 1, 35}, {3, 3, 1, 60}, {2, 7, 1, 60}, {2, 3, 0, 60}, {2, 3, 8, 60}}) {
+    for (const auto& [type, mask, entry, highest] : {std::array{2, 3, 1, 35},
+                                                     {0, 3, 1, 35},
+                                                     {3, 3, 1, 60},
+                                                     {2, 7, 1, 60},
+                                                     {2, 3, 0, 60},
+                                                     {2, 3, 8, 60}}) {
         store.tempTypeRegul = type;
         store.tempSZone = mask;
         const WaterLawLimits limits(store, entry, Radiator);
@@ -78,7 +84,8 @@ TEST(Wiring, ARowOpensOnAnOutputAndAnEmitterThatExist) {
                                   .TypeEmmetteur = Ducted,
                                   .RattachementCassette = expected.attachment};
         const ZoneWiring::Row row = ZoneWiring(store)[7];
-        EXPECT_EQ((std::array{row.attachment, row.output.card, row.output.channel, store.sParam_Zx_III[7].TypeEmmetteur}),
+        EXPECT_EQ((std::array{row.attachment, row.output.card, row.output.channel,
+                              store.sParam_Zx_III[7].TypeEmmetteur}),
                   expected.opened)
             << &expected - cases;
     }
@@ -114,7 +121,8 @@ TEST(Wiring, OnlyActiveCircuitsWithTheirOwnWaterAreComparedWithTheHottestOutput)
 
 TEST(PowerSplit, SharesThatMakeNoSenseOpenAsHalves) {
     PacValues store;
-    for (const auto& [first, second, opened] : {std::array{35, 65, 35}, {60, 40, 60}, {70, 30, 50}, {45, 40, 50}}) {
+    for (const auto& [first, second, opened] :
+         {std::array{35, 65, 35}, {60, 40, 60}, {70, 30, 50}, {45, 40, 50}}) {
         store.sParam_Zx_III[0].u7VolumePiece = first;
         store.sParam_Zx_III[1].u7VolumePiece = second;
         EXPECT_EQ(firstZonePowerShare(store), opened);

@@ -16,7 +16,8 @@ AppointChauffagePage::AppointChauffagePage(const Context& context, int typeRegul
     gestionChaudiere_ = std::max<int>(stored, BoilerTakeover);
 
     Items kinds{{None, "OFF"_key}, {Electric, "ELECTRIQUE"_key}};
-    if (usableBackup(typeRegulation, BoilerTakeover) != None) kinds.push_back({BoilerTakeover, "CHAUDIERE"_key});
+    if (usableBackup(typeRegulation, BoilerTakeover) != None)
+        kinds.push_back({BoilerTakeover, "CHAUDIERE"_key});
     const auto hasBackup = [this] { return choixAppoint_ != None; };
     const auto isBoiler = [this] { return choixAppoint_ == BoilerTakeover; };
     const Text hysteresis = "HYSTERESIS_SONDE_EXT"_key;
@@ -24,11 +25,13 @@ AppointChauffagePage::AppointChauffagePage(const Context& context, int typeRegul
     setContent(columns(
         {list("APPOINT_CHAUFFAGE_QUESTION"_key, choixAppoint_, kinds),
          keepingPlace(hasBackup, toggle("ENCAS_DEFAUT_PAC"_key, encasDefautPac_)),
-         keepingPlace(hasBackup, button(hysteresis, opens<HysteresisPage>(hysteresis, HysteresisOf::Outdoor)))},
+         keepingPlace(hasBackup,
+                      button(hysteresis, opens<HysteresisPage>(hysteresis, HysteresisOf::Outdoor)))},
         {keepingPlace(isBoiler, list("GESTION_CHAUDIERE"_key, gestionChaudiere_,
                                      {{BoilerTakeover, "RELEVE"_key}, {BoilerSupplement, "APPOINT"_key}})),
-         keepingPlace(hasBackup, number("TEMP_EXT_EQUILIBRE"_key, temperatureEquilibre_,
-                                        {.min = -20, .max = 40, .display = Display::Decimal, .addText = "°c"}))}));
+         keepingPlace(hasBackup,
+                      number("TEMP_EXT_EQUILIBRE"_key, temperatureEquilibre_,
+                             {.min = -20, .max = 40, .display = Display::Decimal, .addText = "°c"}))}));
 
     onValidate([this, isBoiler, report = std::move(report)] {
         const int type = isBoiler() ? gestionChaudiere_ : choixAppoint_;

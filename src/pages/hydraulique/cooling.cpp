@@ -10,14 +10,15 @@ namespace {
 using namespace CoolingWater;
 
 Control* waterTemperature(Value<bool> shown, int& degrees, int coldest, int warmest) {
-    return keepingPlace(std::move(shown),
-                        number("TEMPERATURE_EAU"_key, degrees, {.min = coldest, .max = warmest, .addText = "°c"}));
+    return keepingPlace(std::move(shown), number("TEMPERATURE_EAU"_key, degrees,
+                                                 {.min = coldest, .max = warmest, .addText = "°c"}));
 }
 
 Control* modeColumns(bool offersCooling, bool& cooling, Control* temperature, bool& heating) {
-    return columns({offersCooling ? yesNo("MODE_RAFRAICHISSEMENT_ZONE"_key, cooling, NoFirst) : emptySelector(),
-                    temperature},
-                   {yesNo("MODE_CHAUFFAGE_ZONE"_key, heating, NoFirst)});
+    return columns(
+        {offersCooling ? yesNo("MODE_RAFRAICHISSEMENT_ZONE"_key, cooling, NoFirst) : emptySelector(),
+         temperature},
+        {yesNo("MODE_CHAUFFAGE_ZONE"_key, heating, NoFirst)});
 }
 
 }  // namespace
@@ -33,8 +34,9 @@ ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int n
 
     if (hasCoolingSettings(typeEmetteur)) {
         const int warmest = typeEmetteur == EmitterType::Floor ? Warmest : WarmestForAir;
-        setContent(columns({yesNo("RAFRAICHISSEMENT_ZONE"_key + entryName(context, numZone), modeFroid_, NoFirst)},
-                           {waterTemperature(live(modeFroid_), temperatureEau_, coldest, warmest)}));
+        setContent(
+            columns({yesNo("RAFRAICHISSEMENT_ZONE"_key + entryName(context, numZone), modeFroid_, NoFirst)},
+                    {waterTemperature(live(modeFroid_), temperatureEau_, coldest, warmest)}));
     }
 
     onValidate([this, numZone, hasZones, report = std::move(report)] {
@@ -48,23 +50,26 @@ ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int n
     });
 }
 
-ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Context& context, const Text& titre,
-                                                                     int numZone, int typeEmetteur,
-                                                                     Report<bool> report)
+ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Context& context,
+                                                                     const Text& titre, int numZone,
+                                                                     int typeEmetteur, Report<bool> report)
     : Page(context, titre) {
     const S_PARAM_ZX& stored = store().sParam_Zx_III.at(numZone);
     const int coldest = coldestCoolingWater(typeEmetteur);
     modeFroid_ = stored.bModeFroid == 1;
     modeChaud_ = stored.bModeChaud == 1;
-    temperatureEau_ =
-        stored.TypeEmmetteur == typeEmetteur ? std::max(stored.u4ConsigneTeauFroid + Coldest, coldest) : coldest;
+    temperatureEau_ = stored.TypeEmmetteur == typeEmetteur
+                          ? std::max(stored.u4ConsigneTeauFroid + Coldest, coldest)
+                          : coldest;
 
     const bool offersCooling = hasCoolingSettings(typeEmetteur) && canCool(store());
     // Without a tank, zone 2 gets the water of zone 1.
     const bool hasOwnWater = numZone == 0 || pendingRegulationType(store()) != RegulationType::Direct;
-    const auto setsWater = [this, offersCooling, hasOwnWater] { return offersCooling && modeFroid_ && hasOwnWater; };
-    setContent(modeColumns(offersCooling, modeFroid_, waterTemperature(setsWater, temperatureEau_, coldest, Warmest),
-                           modeChaud_));
+    const auto setsWater = [this, offersCooling, hasOwnWater] {
+        return offersCooling && modeFroid_ && hasOwnWater;
+    };
+    setContent(modeColumns(offersCooling, modeFroid_,
+                           waterTemperature(setsWater, temperatureEau_, coldest, Warmest), modeChaud_));
 
     onValidate([this, numZone, report = std::move(report)] {
         S_PARAM_ZX& zone = store().sParam_Zx_III[numZone];
@@ -85,7 +90,8 @@ ParametresComplementairesInstallPage::ParametresComplementairesInstallPage(const
       modeChaud_(store().sParamRegulExt_III.bModeChaud == 1),
       temperatureEau_(store().sParamRegulExt_III.u8ConsigneEauFroid + Coldest) {
     setContent(modeColumns(canCool(store()), modeFroid_,
-                           waterTemperature(live(modeFroid_), temperatureEau_, Coldest, WarmestForAir), modeChaud_));
+                           waterTemperature(live(modeFroid_), temperatureEau_, Coldest, WarmestForAir),
+                           modeChaud_));
 
     onValidate([this] {
         S_PARAM_REG_EXT& regulation = store().sParamRegulExt_III;

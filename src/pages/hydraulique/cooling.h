@@ -19,8 +19,8 @@ private:
 // Of zone 1 or 2 of a one- or two-zone installation, with its heating. Validating sends both zones.
 class ParametresComplementairesZonePage final : public Page {
 public:
-    ParametresComplementairesZonePage(const Context& context, const Text& titre, int numZone, int typeEmetteur,
-                                      Report<bool> report);
+    ParametresComplementairesZonePage(const Context& context, const Text& titre, int numZone,
+                                      int typeEmetteur, Report<bool> report);
 
 private:
     bool modeFroid_, modeChaud_;

@@ -19,7 +19,9 @@ public:
 };
 
 Control* modeButton(Key name, const Value<bool>& on, Action pressed) {
-    return choiceButton(name, on, std::move(pressed))->described([on] { return on() ? "ON"_key : "OFF"_key; });
+    return choiceButton(name, on, std::move(pressed))->described([on] {
+        return on() ? "ON"_key : "OFF"_key;
+    });
 }
 
 }  // namespace
@@ -43,10 +45,11 @@ Control* EmitterPage::emitterList(const Text& title, const std::vector<int>& emi
 Control* EmitterPage::waterLawButton() {
     const Text title = "COURBE_LOI_DEAU"_key;
     return button(title, [this, title] {
-        const auto start = editor_.startLawEditing() ? LoiDEauPage::Start::Default : LoiDEauPage::Start::Stored;
+        const auto start =
+            editor_.startLawEditing() ? LoiDEauPage::Start::Default : LoiDEauPage::Start::Stored;
         open<LoiDEauPage>(
-            title, entry_, editor_.emitter(), [this](const WaterLawPoints& law) { editor_.lawValidated(law); },
-            start);
+            title, entry_, editor_.emitter(),
+            [this](const WaterLawPoints& law) { editor_.lawValidated(law); }, start);
     });
 }
 

@@ -31,7 +31,8 @@ GestionCirculateurPage::GestionCirculateurPage(const Context& context, const Tex
 
     setContent(columns({hasChoice ? circulatorType({typeCirculateur_, followType}) : nullptr,
                         yesNo("ACTIVER_MARCHE_FORCEE_CIRCULATEUR"_key, marcheForcee_, NoFirst)},
-                       {when(hasSpeeds, sideNote("CIRCULATEUR_COMMANDABLE"_key)), when(hasSpeeds, circulatorSpeed(vitesseCirculateur_))}));
+                       {when(hasSpeeds, sideNote("CIRCULATEUR_COMMANDABLE"_key)),
+                        when(hasSpeeds, circulatorSpeed(vitesseCirculateur_))}));
 
     onValidate([this, numZone] {
         S_PARAM_ZX& entry = store().sParam_Zx_III[numZone];
@@ -47,9 +48,10 @@ GestionRegistrePage::GestionRegistrePage(const Context& context, int numZone)
     : Page(context, "GESTION_REGISTRE"_key + " " + entryName(context, numZone)),
       ouvertureRegistre_(store().sParam_Zx_III.at(numZone).bRegistreForce == 1),
       ouverture_(store().sParam_Zx_III.at(numZone).u4GestionRegistre * damperStep) {
-    setContent(columns({yesNo("OUVERTURE_REGISTRE"_key, ouvertureRegistre_, NoFirst)},
-                       {keepingPlace(live(ouvertureRegistre_),
-                                     number("VALUE"_key, ouverture_, {.min = damperStep, .max = 100, .pas = damperStep}))}));
+    setContent(columns(
+        {yesNo("OUVERTURE_REGISTRE"_key, ouvertureRegistre_, NoFirst)},
+        {keepingPlace(live(ouvertureRegistre_),
+                      number("VALUE"_key, ouverture_, {.min = damperStep, .max = 100, .pas = damperStep}))}));
 
     onValidate([this, numZone] {
         store().sParam_Zx_III[numZone].u4GestionRegistre = ouverture_ / damperStep;

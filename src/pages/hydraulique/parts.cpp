@@ -13,8 +13,8 @@ Text entryName(const Context& context, int entry) {
 }
 
 Control* warningLine(const Text& text, Qt::Alignment side, int lines) {
-    return label(text,
-                 {.bold = true, .color = colors::warning, .align = side | Qt::AlignVCenter, .maxLines = lines});
+    return label(
+        text, {.bold = true, .color = colors::warning, .align = side | Qt::AlignVCenter, .maxLines = lines});
 }
 
 Control* emptySelector() {
@@ -35,7 +35,8 @@ Items ordinalItems(int count) {
 
 Control* circulatorButton(Screen& page, int entry) {
     const Text name = "GESTION_CIRCULATEUR"_key;
-    return button(name, page.opens<GestionCirculateurPage>(name + " " + entryName(page.context(), entry), entry));
+    return button(name,
+                  page.opens<GestionCirculateurPage>(name + " " + entryName(page.context(), entry), entry));
 }
 
 Control* damperButton(Screen& page, int zone) {

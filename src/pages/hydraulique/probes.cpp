@@ -56,13 +56,14 @@ SondeRFPage::SondeRFPage(const Context& context, int numZone, Report<bool> onAss
         open<NumeroSondeRFPage>(numZone_, numSonde_, [this](int chosen) { numSonde_ = chosen; });
     };
 
-    setContent(columns({yesNo("ASSOCIER_DISSOCIER_SONDE"_key, {sondeAssociee_, pair}, YesFirst,
-                              {.yes = "ASSOCIER"_key, .no = "DISSOCIER"_key}),
-                        statusLine(progress),
-                        button("NUMERO_SONDE"_key + Text([this] { return decimal(numSonde_ + 1); }), openNumber),
-                        hysteresisButton()},
-                       {keepingPlace(paired, reception()), keepingPlace(paired, statusLine("QUALITE_SIGNAL"_key)), lockToggle(),
-                        termination()}));
+    setContent(
+        columns({yesNo("ASSOCIER_DISSOCIER_SONDE"_key, {sondeAssociee_, pair}, YesFirst,
+                       {.yes = "ASSOCIER"_key, .no = "DISSOCIER"_key}),
+                 statusLine(progress),
+                 button("NUMERO_SONDE"_key + Text([this] { return decimal(numSonde_ + 1); }), openNumber),
+                 hysteresisButton()},
+                {keepingPlace(paired, reception()), keepingPlace(paired, statusLine("QUALITE_SIGNAL"_key)),
+                 lockToggle(), termination()}));
 
     onValidate([this] {
         zone().bVerrouillageConsigne = verrouillageConsigne_;
@@ -76,11 +77,12 @@ const S_STATUT_RF_III& SondeRFPage::status() const {
 }
 
 Control* SondeRFPage::reception() {
-    auto* bars = new Drawing<QString>([this] { return receptionPicture(status().i8Rssi); },
-                                      [](Canvas& canvas, const QString& name) {
-                                          canvas.panel(canvas.box, colors::panel, colors::frame, frameWidth);
-                                          canvas.picture(inset(canvas.box, 2 * frameWidth, 2 * frameWidth), name);
-                                      });
+    auto* bars =
+        new Drawing<QString>([this] { return receptionPicture(status().i8Rssi); },
+                             [](Canvas& canvas, const QString& name) {
+                                 canvas.panel(canvas.box, colors::panel, colors::frame, frameWidth);
+                                 canvas.picture(inset(canvas.box, 2 * frameWidth, 2 * frameWidth), name);
+                             });
     return bars->withHeight(&PacThemeSize::listSelectHeight);
 }
 
@@ -105,11 +107,12 @@ SondeModbusPage::SondeModbusPage(const Context& context, int numZone)
     const Binding<double> shownNumber{[this] { return numSonde_ + 1; },
                                       [this](double shown) { numSonde_ = qRound(shown) - 1; }};
 
-    setContent(columns({list("MODELE_SONDE_MODBUS"_key, modeleSonde_, {{0, "TH MODBUS 1"}}), emptyRow(),
-                        hysteresisButton(),
-                        statusLine("ADRESS_MODBUS_PROGRAM"_key + address, {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter})},
-                       {number("NUMERO_DE_SONDE_MODBUS"_key, shownNumber, {.min = 1, .max = probeCount}),
-                        lockToggle(), termination()}));
+    setContent(columns(
+        {list("MODELE_SONDE_MODBUS"_key, modeleSonde_, {{0, "TH MODBUS 1"}}), emptyRow(), hysteresisButton(),
+         statusLine("ADRESS_MODBUS_PROGRAM"_key + address,
+                    {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter})},
+        {number("NUMERO_DE_SONDE_MODBUS"_key, shownNumber, {.min = 1, .max = probeCount}), lockToggle(),
+         termination()}));
 
     onValidate([this] {
         zone().NumSonde = numSonde_;

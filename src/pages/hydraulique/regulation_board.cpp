@@ -13,8 +13,8 @@ ConfigCarteREGPage::ConfigCarteREGPage(const Context& context)
         if (!rows.empty()) rows.push_back(rule(Qt::Horizontal));
         rows.push_back(functionRow(function));
     }
-    setContent(column({tableHeader({"FONCTION"_key, "TYPE"_key, "SUR_CARTE"_key, "N° E/S"}), rule(Qt::Horizontal),
-                       scrolling(column(rows))}));
+    setContent(column({tableHeader({"FONCTION"_key, "TYPE"_key, "SUR_CARTE"_key, "N° E/S"}),
+                       rule(Qt::Horizontal), scrolling(column(rows))}));
 
     const auto clash = [this] { return Text(terminalClash(edited_).value_or(Key{})); };
     setFooter(warningLine(clash, Qt::AlignRight));
@@ -30,7 +30,8 @@ ConfigCarteREGPage::ConfigCarteREGPage(const Context& context)
 }
 
 Control* ConfigCarteREGPage::functionRow(const FunctionReg& function) {
-    const Text name = function.number == 0 ? function.name : function.name + Text(' ' + decimal(function.number));
+    const Text name =
+        function.number == 0 ? function.name : function.name + Text(' ' + decimal(function.number));
     Items terminals = numberItems(0, function.side->lastTerminal);
     terminals.front().text = "Nu";
     return row({label(name, {.maxLines = 2}), label(function.side->name), label("REG"),
@@ -39,7 +40,8 @@ Control* ConfigCarteREGPage::functionRow(const FunctionReg& function) {
 }
 
 RAZInstallationPage::RAZInstallationPage(const Context& context)
-    : YesNoPage(context, {"RAZ_CONFIG"_key, "RAZ_CONFIG_INSTALLATION_TEXT"_key, "RAZ_CONFIG_INSTALLATION_OUI_NON"_key}) {
+    : YesNoPage(context, {"RAZ_CONFIG"_key, "RAZ_CONFIG_INSTALLATION_TEXT"_key,
+                          "RAZ_CONFIG_INSTALLATION_OUI_NON"_key}) {
     onYes([this] { announceAndSend<SC_INSTALL_RAZ_CONFIG>(); });
 }
 

@@ -32,7 +32,8 @@ private:
     void paintFace(Canvas& canvas) override {
         const QRectF box = QTransform::fromScale(width() / tapArea.width(), height() / tapArea.height())
                                .mapRect(boxArea.translated(-tapArea.topLeft()));
-        canvas.picture(box, *selected_ ? "Boutons_Loi_Deau_L30xH14_02" : "Boutons_Loi_Deau_L30xH14_01", Fit::Stretch);
+        canvas.picture(box, *selected_ ? "Boutons_Loi_Deau_L30xH14_02" : "Boutons_Loi_Deau_L30xH14_01",
+                       Fit::Stretch);
         canvas.text(box, *value_, {.size = theme().listSelectTopFontSize, .bold = true});
     }
 
@@ -51,8 +52,8 @@ private:
 
 }  // namespace
 
-LoiDEauPage::LoiDEauPage(const Context& context, const Text& titre, std::optional<int> entry, int typeEmetteur,
-                         Report<const WaterLawPoints&> report, Start start)
+LoiDEauPage::LoiDEauPage(const Context& context, const Text& titre, std::optional<int> entry,
+                         int typeEmetteur, Report<const WaterLawPoints&> report, Start start)
     : Page(context, titre), entry_(entry), typeEmetteur_(typeEmetteur), report_(std::move(report)) {
     const WaterLawPoints usual =
         defaultWaterLaw(entry ? std::min<int>(typeEmetteur, EmitterType::Ducted) : EmitterType::Floor);
@@ -109,7 +110,8 @@ Control* LoiDEauPage::keypad() {
     };
     const auto check = [this] {
         if (!pointEnSaisie_ || saisie_.isEmpty()) return;
-        pointsLoi_[*pointEnSaisie_] = limits().checkIfValueIsValid(pointsLoi_, *pointEnSaisie_, saisie_.toInt());
+        pointsLoi_[*pointEnSaisie_] =
+            limits().checkIfValueIsValid(pointsLoi_, *pointEnSaisie_, saisie_.toInt());
         pointEnSaisie_.reset();
     };
     auto* keys = new NumericKeyboard(

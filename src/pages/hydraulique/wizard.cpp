@@ -17,8 +17,12 @@ namespace {
 
 using namespace RegulationType;
 
-constexpr std::array typeNames{"DIRECTE"_key,        "CASSE_PRESSION_BIZONE"_key, "BALLON_TAMPON_BIZONE"_key,
-                               "BALLON_TAMPON_MULTIZONE"_key, "EXTERNE_BALLON"_key,        "ESCLAVE"_key};
+constexpr std::array typeNames{"DIRECTE"_key,
+                               "CASSE_PRESSION_BIZONE"_key,
+                               "BALLON_TAMPON_BIZONE"_key,
+                               "BALLON_TAMPON_MULTIZONE"_key,
+                               "EXTERNE_BALLON"_key,
+                               "ESCLAVE"_key};
 
 constexpr int largestCascade = 8;
 
@@ -68,7 +72,8 @@ Controls ConfigHydrauliqueStep1Page::leftColumn() {
              column({keepingPlace(sharesPower, button("REPARTITION_PUISSANCE_ZONES"_key,
                                                       opens<RepartitionPuissanceZonesPage>()))})),
         when(typeIs({BufferMultiZone}), yesNo("BALLON_MULTI_ZONES_REGROUPEMENT"_key, grouping, NoFirst)),
-        when(typeIs({ExternalBuffer}), button(law, opens<LoiDEauPage>(law, externalLaw, EmitterType::Radiator))),
+        when(typeIs({ExternalBuffer}),
+             button(law, opens<LoiDEauPage>(law, externalLaw, EmitterType::Radiator))),
         when(typeIs({Slave}), emptyRow()),
         when(typeIs({TwoZoneModule, BufferTwoZones, ExternalBuffer, Slave}),
              waterHysteresis("HYSTERESIS_SONDE_BALLON"_key)),
@@ -87,8 +92,8 @@ Controls ConfigHydrauliqueStep1Page::rightColumn() {
                                    [this, zone](bool active) { chooseZone(store(), zone, active); }}};
     };
     const Length selectorHeight = &PacThemeSize::listSelectHeight;
-    Control* sameWater = when([this] { return hasTwoDirectZones(store()); },
-                              warningText("BIZONE_REGIME_EAU"_key, 4));
+    Control* sameWater =
+        when([this] { return hasTwoDirectZones(store()); }, warningText("BIZONE_REGIME_EAU"_key, 4));
 
     return {
         when(leads, list("NOMBRE_PAC"_key, cascade_.nombrePac, numberItems(1, largestCascade))),
@@ -98,15 +103,18 @@ Controls ConfigHydrauliqueStep1Page::rightColumn() {
         when(typeIs({Direct}), waterHysteresis("HYSTERESIS_SONDE_PRIMAIRE"_key)),
         when(typeIs({BufferMultiZone}),
              column({waterHysteresis("HYSTERESIS_SONDE_BALLON"_key),
-                     when(live(regroupement_), button("PARAMETRAGE_EAU_ZONES"_key, opens<MultiZonesGroupePage>())),
+                     when(live(regroupement_),
+                          button("PARAMETRAGE_EAU_ZONES"_key, opens<MultiZonesGroupePage>())),
                      when([this] { return !regroupement_; },
                           button("PARAMETRAGE_ZONES_INDEPENDANTES"_key,
                                  opens<MultiZonesSoloPage>("PARAMETRAGE_ZONES"_key)))})),
-        when([this] { return isTwoZoneType(typeRegulation()); }, new PacChoixZone(zoneSwitch(0), zoneSwitch(1))),
+        when([this] { return isTwoZoneType(typeRegulation()); },
+             new PacChoixZone(zoneSwitch(0), zoneSwitch(1))),
         when(inCascade, terminationRow(*this, Bus::Cascade, resistanceTerminaison_)),
         when([this, inCascade] { return typeRegulation() == ExternalBuffer && !inCascade(); }, emptyRow()),
         when(typeIs({ExternalBuffer, Slave}),
-             column({emptyRow(), button("PARAMETRES_COMPLEMENTAIRES"_key, opens<ParametresComplementairesInstallPage>())})),
+             column({emptyRow(), button("PARAMETRES_COMPLEMENTAIRES"_key,
+                                        opens<ParametresComplementairesInstallPage>())})),
     };
 }
 

@@ -24,14 +24,15 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
     const bool direct = pendingRegulationType(store()) == RegulationType::Direct;
     const bool followsFirstZone = hasTwoDirectZones(store()) && numZone == 1;
     const auto openComplements = [this] {
-        open<ParametresComplementairesZonePage>("PARAMETRES_COMPLEMENTAIRES_ZONE"_key, entry_, editor_.emitter(),
+        open<ParametresComplementairesZonePage>("PARAMETRES_COMPLEMENTAIRES_ZONE"_key, entry_,
+                                                editor_.emitter(),
                                                 [this](bool cooling) { editor_.setCooling(cooling); });
     };
-    setContent(columns(
-        {probeControls(), direct ? emptyRow() : circulatorButton(*this, numZone), renameButton("RENOMMER"_key)},
-        {followsFirstZone ? emptySelector() : emitterList("TYPE_EMETTEUR_ZONE"_key, emitters),
-         followsFirstZone ? emptyRow() : waterLawButton(), emptyRow(),
-         button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements)}));
+    setContent(columns({probeControls(), direct ? emptyRow() : circulatorButton(*this, numZone),
+                        renameButton("RENOMMER"_key)},
+                       {followsFirstZone ? emptySelector() : emitterList("TYPE_EMETTEUR_ZONE"_key, emitters),
+                        followsFirstZone ? emptyRow() : waterLawButton(), emptyRow(),
+                        button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements)}));
 
     onValidate([this] {
         commitZone();
@@ -53,13 +54,15 @@ GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool>
     };
     const auto openComplements = [this] { open<ParametresComplementairesPage>(editor_.emitter(), entry_); };
 
-    setContent(columns(
-        {emitterList("TYPE_EMETEUR_GROUPE"_key, {Floor, FanCoil, Radiator, Ducted, SubStation}),
-         when(isSubStation, circulatorButton(*this, numZone)), when(hasOwnWater, waterLawButton()),
-         yesNo("ACTIVER_GROUPE"_key + entryName(context, numZone), groupeActif_, NoFirst)},
-        {keepingPlace(hasOwnWater, modeButtons(live(modeChaud_), [this] { modeChaud_ = !modeChaud_; }, coolingPressed)),
-         when(isSubStation, renameButton("RENOMMER_GROUPE"_key)),
-         when(hasOwnWater, button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements))}));
+    setContent(
+        columns({emitterList("TYPE_EMETEUR_GROUPE"_key, {Floor, FanCoil, Radiator, Ducted, SubStation}),
+                 when(isSubStation, circulatorButton(*this, numZone)), when(hasOwnWater, waterLawButton()),
+                 yesNo("ACTIVER_GROUPE"_key + entryName(context, numZone), groupeActif_, NoFirst)},
+                {keepingPlace(hasOwnWater,
+                              modeButtons(
+                                  live(modeChaud_), [this] { modeChaud_ = !modeChaud_; }, coolingPressed)),
+                 when(isSubStation, renameButton("RENOMMER_GROUPE"_key)),
+                 when(hasOwnWater, button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements))}));
 
     onValidate([this, report = std::move(report)] {
         editor_.commit();
@@ -71,7 +74,8 @@ GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool>
     });
 }
 
-ParametresComplementairesPage::ParametresComplementairesPage(const Context& context, int typeEmetteur, int numZone)
+ParametresComplementairesPage::ParametresComplementairesPage(const Context& context, int typeEmetteur,
+                                                             int numZone)
     : Page(context, "PARAMETRES_COMPLEMENTAIRES"_key),
       vitesseMaxFan_(store().sParam_Zx_III.at(numZone).u7VitesseMaxFan),
       ventilationForcee_(store().sParam_Zx_III.at(numZone).bFanForce == 1) {
@@ -80,11 +84,12 @@ ParametresComplementairesPage::ParametresComplementairesPage(const Context& cont
         const Text title = "PLAFONNEMENT_VITESSE_MAX"_key;
         return vitesseMaxFan_ > fastestQuietFan ? title + " - " + "ATTENTION_BRUIT"_key : title;
     };
-    setContent(columns({ducted ? number(cap, vitesseMaxFan_, {.min = 0, .max = 100, .addText = "%"}) : nullptr,
-                        circulatorButton(*this, numZone),
-                        button("HYSTERESIS_SONDE_EAU"_key, opensProbeHysteresis(*this, numZone))},
-                       {ducted ? yesNo("ACTIVATION_VENTILATION_FORCEE"_key, ventilationForcee_, NoFirst) : nullptr,
-                        button("RENOMMER_GROUPE"_key, opens<RenommerZonePage>(numZone))}));
+    setContent(
+        columns({ducted ? number(cap, vitesseMaxFan_, {.min = 0, .max = 100, .addText = "%"}) : nullptr,
+                 circulatorButton(*this, numZone),
+                 button("HYSTERESIS_SONDE_EAU"_key, opensProbeHysteresis(*this, numZone))},
+                {ducted ? yesNo("ACTIVATION_VENTILATION_FORCEE"_key, ventilationForcee_, NoFirst) : nullptr,
+                 button("RENOMMER_GROUPE"_key, opens<RenommerZonePage>(numZone))}));
 
     onValidate([this, ducted, numZone] {
         if (ducted) {

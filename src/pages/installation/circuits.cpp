@@ -40,8 +40,7 @@ ParamPrimairePage::ParamPrimairePage(const Context& context)
     followType();
 
     setContent(columns(
-        {circulatorType({type_, followType}),
-         yesNo("MARCHE_FORCEE_CIRCULATEUR"_key, forced_, NoFirst)},
+        {circulatorType({type_, followType}), yesNo("MARCHE_FORCEE_CIRCULATEUR"_key, forced_, NoFirst)},
         {keepingPlace(hasSpeeds, sideNote("CIRCULATEUR_COMMANDABLE"_key)),
          keepingPlace(hasSpeeds, circulatorSpeed(speed_))}));
 

@@ -43,7 +43,8 @@ ConfigZonePage::ConfigZonePage(const Context& context, int indexZone, Report<int
     });
 }
 
-// Only a group can be ducted, and a zone behind one cannot change its emitter: this holds for the whole visit.
+// Only a group can be ducted, and a zone behind one cannot change its emitter: this holds for the whole
+// visit.
 bool ConfigZonePage::isDucted() const {
     return editor_.emitter() == EmitterType::Ducted;
 }
@@ -63,9 +64,11 @@ Controls ConfigZonePage::rightColumn() {
     const Text emitter = "TYPE_EMETTEUR_ZONE"_key;
     return {inGroup_ ? emitterList(emitter + "RATTACHEMENT_GROUPE"_key, {editor_.emitter()})
                      : emitterList(emitter, {Floor, FanCoil, Radiator}),
-            isDucted() ? number("PERTE_CHARGE"_key, perteCharge_, {.min = -90, .max = 90, .addText = "%"}) : nullptr,
+            isDucted() ? number("PERTE_CHARGE"_key, perteCharge_, {.min = -90, .max = 90, .addText = "%"})
+                       : nullptr,
             inGroup_ ? nullptr : waterLawButton(),
-            modeButtons(live(modeChaudZone_), [this] { heatingPressed(); }, [this] { coolingPressed(); }),
+            modeButtons(
+                live(modeChaudZone_), [this] { heatingPressed(); }, [this] { coolingPressed(); }),
             renameButton("RENOMMER_ZONE"_key)};
 }
 

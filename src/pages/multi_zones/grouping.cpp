@@ -26,9 +26,11 @@ ParametrageRegroupementZonesPage::ParametrageRegroupementZonesPage(const Context
                                                                    Action onReset)
     : Page(context, wordingOf(regroupement).titre) {
     const Wording wording = wordingOf(regroupement);
-    setContent(column({label(wording.texte, {.align = Qt::AlignLeft | Qt::AlignVCenter, .maxLines = 9})->withWeight(3),
-                       warningLine(wording.avertissement, Qt::AlignLeft, 3)})
-                   ->withMargins(spacings(6), 0));
+    setContent(
+        column(
+            {label(wording.texte, {.align = Qt::AlignLeft | Qt::AlignVCenter, .maxLines = 9})->withWeight(3),
+             warningLine(wording.avertissement, Qt::AlignLeft, 3)})
+            ->withMargins(spacings(6), 0));
 
     onValidate([this, regroupement, onReset = std::move(onReset)] {
         if (!regroupement || !hasActiveGroup(store())) {

@@ -55,7 +55,8 @@ MultiZonesGroupePage::MultiZonesGroupePage(const Context& context)
                        groupRow(b_), space(), when(usesBoard, column(rules)), space()}));
 
     onValidate([this] {
-        if (a_.active && b_.active && a_.output == b_.output) return showMessage("CARTE_SORTIE_DIFFERENTE"_key);
+        if (a_.active && b_.active && a_.output == b_.output)
+            return showMessage("CARTE_SORTIE_DIFFERENTE"_key);
         for (const Group& group : {a_, b_}) {
             store().sParam_Zx_III[group.entry].bGroupeActif = group.active;
             group.output.writeTo(store().sParam_Zx_III[group.entry]);
@@ -71,11 +72,13 @@ MultiZonesGroupePage::Group MultiZonesGroupePage::storedGroup(int entry) const {
 
 Control* MultiZonesGroupePage::groupRow(Group& group) {
     const auto report = [&group](bool active) { group.active = active; };
-    const auto emitter = [this, &group] { return emitterName(store().sParam_Zx_III[group.entry].TypeEmmetteur); };
+    const auto emitter = [this, &group] {
+        return emitterName(store().sParam_Zx_III[group.entry].TypeEmmetteur);
+    };
     return row({detailRow(entryName(context(), group.entry), live(group.active),
                           opens<GroupeDeauPage>(group.entry, report)),
-                keepingPlace(live(group.active), button(emitter, nullptr)), cardList(group.entry, group.output, true),
-                channelList(group.entry, group.output)});
+                keepingPlace(live(group.active), button(emitter, nullptr)),
+                cardList(group.entry, group.output, true), channelList(group.entry, group.output)});
 }
 
 MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre)
@@ -113,11 +116,13 @@ Control* MultiZonesSoloPage::zoneRow(int zone) {
         announce();
     };
     const auto autonomous = [&wired] { return wired.attachment == Attachment::Autonomous; };
-    return row({compactList(cellName("RATTACHEMENT"_key, zone), {live(wired.attachment), attach}, listeRattachement()),
-                detailRow(entryName(context(), zone), live(wired.active), [this, zone] { configurationZone(zone); }),
-                when(autonomous, cardList(zone, wired.output, true)),
-                when(std::not_fn(autonomous), cardList(zone, wired.output, false)),
-                channelList(zone, wired.output)});
+    return row(
+        {compactList(cellName("RATTACHEMENT"_key, zone), {live(wired.attachment), attach},
+                     listeRattachement()),
+         detailRow(entryName(context(), zone), live(wired.active), [this, zone] { configurationZone(zone); }),
+         when(autonomous, cardList(zone, wired.output, true)),
+         when(std::not_fn(autonomous), cardList(zone, wired.output, false)),
+         channelList(zone, wired.output)});
 }
 
 void MultiZonesSoloPage::configurationZone(int zone) {

@@ -28,10 +28,17 @@ TEST_F(Settings, ARadioProbeIsPairedAndItsReceptionFollowed) {
     EXPECT_FALSE(app.shows("QUALITE_SIGNAL"));
 
     radio.bSondeAssociee = 1;
-    for (const auto& [rssi, quality] : {std::pair{-69, "Excellente"}, {-70, "Bonne"}, {-79, "Bonne"}, {-80, "Moyenne"},
-                                        {-89, "Moyenne"}, {-90, "Faible"}, {-94, "Faible"}, {-95, "Mauvaise"}}) {
+    for (const auto& [rssi, quality] : {std::pair{-69, "Excellente"},
+                                        {-70, "Bonne"},
+                                        {-79, "Bonne"},
+                                        {-80, "Moyenne"},
+                                        {-89, "Moyenne"},
+                                        {-90, "Faible"},
+                                        {-94, "Faible"},
+                                        {-95, "Mauvaise"}}) {
         radio.i8Rssi = rssi;
-        EXPECT_TRUE(app.update().pictures().contains(QString("Picto_Etat_L227xh67_Reception_RF_") + quality)) << rssi;
+        EXPECT_TRUE(app.update().pictures().contains(QString("Picto_Etat_L227xh67_Reception_RF_") + quality))
+            << rssi;
     }
     EXPECT_FALSE(app.shows("ASSOCIATION_EN_COURS"));
 
@@ -74,7 +81,10 @@ TEST_F(Settings, TheBackupIsWhatThePageShows) {
         int type, stored;
         const char* shown;
         int sent, tankBorrowsIt;
-    } cases[] = {{0, 3, "OFF", 0, 0}, {0, 1, "ELECTRIQUE", 1, 1}, {2, 2, "CHAUDIERE", 2, 0}, {2, 3, "CHAUDIERE", 3, 0}};
+    } cases[] = {{0, 3, "OFF", 0, 0},
+                 {0, 1, "ELECTRIQUE", 1, 1},
+                 {2, 2, "CHAUDIERE", 2, 0},
+                 {2, 3, "CHAUDIERE", 3, 0}};
     for (const auto& expected : cases) {
         store.sOption_PAC_III.TypeAppoint = expected.stored;
         store.sParam_ECS_III.bTypeAppointECS = 1;
@@ -111,7 +121,8 @@ TEST_F(Settings, ACirculatorWhoseSpeedCannotBeChosenRunsAtFullSpeed) {
         EXPECT_EQ(zones[0].u2TypeCirculateur, kind);
     }
     store.tempTypeRegul = 3;
-    EXPECT_EQ(app.open<GestionCirculateurPage>("", 1).next("TYPE_CIRCULATEUR", 2).valueOf("VALUE"), app.words("V_100"));
+    EXPECT_EQ(app.open<GestionCirculateurPage>("", 1).next("TYPE_CIRCULATEUR", 2).valueOf("VALUE"),
+              app.words("V_100"));
 }
 
 TEST_F(Settings, TwoFunctionsCannotShareATerminal) {
@@ -122,14 +133,15 @@ TEST_F(Settings, TwoFunctionsCannotShareATerminal) {
     EXPECT_TRUE(app.shows("PLUSIEURS_FONCTIONS_ENTREE") && !app.has("VALIDER"));
     app.next(named("ENTREE", " " + app.words("Th2")));
     EXPECT_TRUE(app.shows("PLUSIEURS_FONCTIONS_SORTIE") && !app.has("VALIDER"));
-    app.next(named("SORTIE", " " + named("FONCTION", " 10"))).next(named("ENTREE", " " + app.words("ADAPT_CONSIGNE")));
+    app.next(named("SORTIE", " " + named("FONCTION", " 10")))
+        .next(named("ENTREE", " " + app.words("ADAPT_CONSIGNE")));
 
     pac.u8TimeVacances = 21;
     app.validate();
     EXPECT_THAT(sent(), ElementsAre(14));
     const S_PARAM_PAC& now = heatPump.sParam_PAC_III;
-    EXPECT_THAT((std::array{now.u4InxTH1, now.u4InxTH2, now.u4InxCascade, now.u4InxFonction9, now.u3OutxCarter,
-                            now.u3OutxFonction10, now.u8TimeVacances}),
+    EXPECT_THAT((std::array{now.u4InxTH1, now.u4InxTH2, now.u4InxCascade, now.u4InxFonction9,
+                            now.u3OutxCarter, now.u3OutxFonction10, now.u8TimeVacances}),
                 ElementsAre(7, 0, 7, 1, 1, 2, 21));
 }
 

@@ -7,9 +7,18 @@ namespace {
 using Wizard = Installer;
 
 TEST_F(Wizard, EachTypeOffersItsOwnControls) {
-    const QStringList optional{"NOMBRE_PAC", "NUMERO_PAC", "RESISTANCE_TERMINAISON", "ZONE_CHOICE",
-        "REPARTITION_PUISSANCE_ZONES", "BIZONE_REGIME_EAU", "CIRCULATEURS_PILOTES", "HYSTERESIS_SONDE_PRIMAIRE",
-        "HYSTERESIS_SONDE_BALLON", "PARAMETRAGE_ZONES_INDEPENDANTES", "COURBE_LOI_DEAU", "PARAMETRES_COMPLEMENTAIRES"};
+    const QStringList optional{"NOMBRE_PAC",
+                               "NUMERO_PAC",
+                               "RESISTANCE_TERMINAISON",
+                               "ZONE_CHOICE",
+                               "REPARTITION_PUISSANCE_ZONES",
+                               "BIZONE_REGIME_EAU",
+                               "CIRCULATEURS_PILOTES",
+                               "HYSTERESIS_SONDE_PRIMAIRE",
+                               "HYSTERESIS_SONDE_BALLON",
+                               "PARAMETRAGE_ZONES_INDEPENDANTES",
+                               "COURBE_LOI_DEAU",
+                               "PARAMETRES_COMPLEMENTAIRES"};
     const struct {
         int type, mask, otherHeatPumps;
         const char* shown;
@@ -18,7 +27,8 @@ TEST_F(Wizard, EachTypeOffersItsOwnControls) {
         {0, 1, 0, "ZONE_CHOICE HYSTERESIS_SONDE_PRIMAIRE"},
         {1, 3, 1, "ZONE_CHOICE HYSTERESIS_SONDE_BALLON"},
         {2, 3, 0, "NOMBRE_PAC ZONE_CHOICE CIRCULATEURS_PILOTES HYSTERESIS_SONDE_BALLON"},
-        {3, 3, 1, "NOMBRE_PAC RESISTANCE_TERMINAISON HYSTERESIS_SONDE_BALLON PARAMETRAGE_ZONES_INDEPENDANTES"},
+        {3, 3, 1,
+         "NOMBRE_PAC RESISTANCE_TERMINAISON HYSTERESIS_SONDE_BALLON PARAMETRAGE_ZONES_INDEPENDANTES"},
         {4, 3, 0, "NOMBRE_PAC HYSTERESIS_SONDE_BALLON COURBE_LOI_DEAU PARAMETRES_COMPLEMENTAIRES"},
         {5, 3, 0, "NUMERO_PAC RESISTANCE_TERMINAISON HYSTERESIS_SONDE_BALLON PARAMETRES_COMPLEMENTAIRES"},
     };
@@ -46,7 +56,8 @@ TEST_F(Wizard, CommissionsTwoDirectFloors) {
     app.tap("ZONE_CHOICE", "Salon").tap("ZONE_CHOICE", "Chambres");
 
     app.tap("Chambres");
-    EXPECT_FALSE(app.has("TYPE_EMETTEUR_ZONE") || app.has("COURBE_LOI_DEAU") || app.has("GESTION_CIRCULATEUR"));
+    EXPECT_FALSE(app.has("TYPE_EMETTEUR_ZONE") || app.has("COURBE_LOI_DEAU") ||
+                 app.has("GESTION_CIRCULATEUR"));
     app.validate().tap("Salon").tap("COURBE_LOI_DEAU");
     typePoint(25, "48");
     app.validate().validate();
@@ -63,7 +74,8 @@ TEST_F(Wizard, CommissionsTwoDirectFloors) {
     EXPECT_EQ(heatPump.sOption_PAC_III.sZone, 3);
     EXPECT_EQ(heatPump.sOption_PAC_III.TypeAppoint, 0);
     EXPECT_FALSE(pac.bGestionCascade || pac.bGestionProductionParallele);
-    EXPECT_FALSE(heatPump.sParam_ECS_III.bGestionSimultanee || heatPump.sParam_Piscine_III.bGestionSimultanee);
+    EXPECT_FALSE(heatPump.sParam_ECS_III.bGestionSimultanee ||
+                 heatPump.sParam_Piscine_III.bGestionSimultanee);
     for (const int zone : {0, 1}) {
         EXPECT_EQ(heatPump.sParam_Zx_III[zone].TypeEmmetteur, 0);
         EXPECT_THAT(heatPump.sParam_Zx_III[zone].u8LoiDeau, ElementsAre(29, 31, 34, 38, 42, 48));
@@ -114,7 +126,8 @@ TEST_F(Wizard, CommissionsAnExternalTank) {
     EXPECT_EQ(heatPump.sOption_PAC_III.sZone, 0);
     const S_PARAM_REG_EXT& tank = heatPump.sParamRegulExt_III;
     EXPECT_THAT(tank.u8LoiDeau, ElementsAre(45, 47, 48, 53, 55, 65));
-    EXPECT_THAT((std::array{tank.bModeChaud, tank.bModeFroid, tank.u8ConsigneEauFroid}), ElementsAre(1, 1, 10));
+    EXPECT_THAT((std::array{tank.bModeChaud, tank.bModeFroid, tank.u8ConsigneEauFroid}),
+                ElementsAre(1, 1, 10));
 }
 
 TEST_F(Wizard, CommissionsASlave) {
@@ -141,8 +154,9 @@ TEST_F(Wizard, HeatingAndCoolingAtOnceNeedsATank) {
     app.sent();
     EXPECT_EQ(heatPump.sParam_PAC_III.TypeRegul, 3);
     openWizard(0);
-    EXPECT_THAT(itemsOf("TYPE_REGULATION"), ElementsAre(app.words("BALLON_TAMPON_MULTIZONE"),
-                                                        app.words("EXTERNE_BALLON"), app.words("BALLON_TAMPON_BIZONE")));
+    EXPECT_THAT(itemsOf("TYPE_REGULATION"),
+                ElementsAre(app.words("BALLON_TAMPON_MULTIZONE"), app.words("EXTERNE_BALLON"),
+                            app.words("BALLON_TAMPON_BIZONE")));
 }
 
 TEST_F(Wizard, AChangeOfTypeStartsEveryEntryAfreshExceptGroupB) {

@@ -27,7 +27,8 @@ TEST_F(Zone, AChangeOfEmitterSettlesTheLawOnlyWhenThePageCloses) {
         {[&] { app.next(emitter).previous(emitter).validate(); }, Floor, ownLaw},
         {[&] { app.next(emitter).back(); }, Floor, ownLaw},
         {[&] { app.next(emitter).tap("COURBE_LOI_DEAU").back().back(); }, Floor, ownLaw},
-        {[&] { app.next(emitter).tap("COURBE_LOI_DEAU").back().next(emitter).validate(); }, Radiator, radiatorLaw},
+        {[&] { app.next(emitter).tap("COURBE_LOI_DEAU").back().next(emitter).validate(); }, Radiator,
+         radiatorLaw},
         {[&] { app.next(emitter).tap("COURBE_LOI_DEAU").validate().back(); }, FanCoil, fanCoilLaw},
     };
     openWizard(2, 0b01);
@@ -61,8 +62,9 @@ TEST_F(Zone, ValidatingRepairsWhatMakesNoSense) {
     app.validate();
     EXPECT_THAT(sent(), ElementsAre(0));
     const S_PARAM_ZX& zone = heatPump.sParam_Zx_III[0];
-    EXPECT_THAT((std::array{zone.TypeThermostat, zone.bModeFroid, zone.i8HysteresisMoins, zone.i8HysteresisPlus}),
-                ElementsAre(2, 0, -3, 3));
+    EXPECT_THAT(
+        (std::array{zone.TypeThermostat, zone.bModeFroid, zone.i8HysteresisMoins, zone.i8HysteresisPlus}),
+        ElementsAre(2, 0, -3, 3));
 }
 
 TEST_F(Zone, TheSecondZoneHasNoHotterEmitterThanTheFirst) {
@@ -95,18 +97,26 @@ TEST_F(Zone, TheSecondZoneIsNeverCooledWithColderWaterThanTheFirst) {
         const char* zone;
         int steps;
         std::array<int, 2> degrees;
-    } cases[] = {{2, "Salon", 2, {20, 20}}, {2, "Salon", -3, {15, 18}}, {2, "Chambres", -3, {15, 15}},
+    } cases[] = {{2, "Salon", 2, {20, 20}},
+                 {2, "Salon", -3, {15, 18}},
+                 {2, "Chambres", -3, {15, 15}},
                  {0, "Salon", -3, {15, 15}}};
     for (const auto& expected : cases) {
         for (const int zone : {0, 1}) {
             zones[zone].TypeEmmetteur = FanCoil;
             zones[zone].u4ConsigneTeauFroid = 11;
         }
-        openWizard(expected.type, expected.type == 0 ? 0b01 : 0b11).tap(expected.zone).tap("PARAMETRES_COMPLEMENTAIRES");
-        app.next("TEMPERATURE_EAU", expected.steps).previous("TEMPERATURE_EAU", -expected.steps).validate().home();
+        openWizard(expected.type, expected.type == 0 ? 0b01 : 0b11)
+            .tap(expected.zone)
+            .tap("PARAMETRES_COMPLEMENTAIRES");
+        app.next("TEMPERATURE_EAU", expected.steps)
+            .previous("TEMPERATURE_EAU", -expected.steps)
+            .validate()
+            .home();
         app.sent();
         for (const int zone : {0, 1}) {
-            EXPECT_EQ(heatPump.sParam_Zx_III[zone].u4ConsigneTeauFroid + 7, expected.degrees[zone]) << &expected - cases;
+            EXPECT_EQ(heatPump.sParam_Zx_III[zone].u4ConsigneTeauFroid + 7, expected.degrees[zone])
+                << &expected - cases;
         }
     }
 }
@@ -115,8 +125,11 @@ TEST_F(Zone, AGroupCoolsOnlyWithAnEmitterAndAHeatPumpThatCan) {
     const struct {
         int emitter, model, reversible, freeCooling;
         bool cools;
-    } cases[] = {{FanCoil, 16, 1, 0, true}, {Radiator, 16, 1, 0, false}, {Floor, 19, 0, 1, true},
-                 {Floor, 16, 0, 1, false}, {Floor, 19, 0, 0, false}};
+    } cases[] = {{FanCoil, 16, 1, 0, true},
+                 {Radiator, 16, 1, 0, false},
+                 {Floor, 19, 0, 1, true},
+                 {Floor, 16, 0, 1, false},
+                 {Floor, 19, 0, 0, false}};
     for (const auto& expected : cases) {
         zones[8].TypeEmmetteur = expected.emitter;
         zones[8].bModeFroid = 1;
@@ -163,7 +176,8 @@ TEST_F(Zone, TheLawsPointsSitOnTheChartsAxesAndAreDragged) {
     zones[3].u8LoiDeau = {20, 30, 40, 50, 60, 80};
     app.open<LoiDEauPage>("", 3, FanCoil);
     auto& curve = app.find<LoiDEau>();
-    const QPointF onGrid[] = {{55, 252}, {100, 224.17}, {145, 196.33}, {235, 168.5}, {325, 140.67}, {460, 85}};
+    const QPointF onGrid[] = {{55, 252},    {100, 224.17}, {145, 196.33},
+                              {235, 168.5}, {325, 140.67}, {460, 85}};
     for (const QSize size : {QSize(1920, 1080), QSize(768, 432)}) {
         app.resize(size);
         for (int point = 0; point < 6; ++point) {

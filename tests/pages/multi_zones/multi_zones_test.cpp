@@ -16,7 +16,9 @@ struct MultiZone : Installer {
         app.choose(cell("SORTIE_VOIE", entry), channel);
     }
 
-    User& activate(const QString& question, const QString& entry) { return app.tap(named(question, entry), "YES"); }
+    User& activate(const QString& question, const QString& entry) {
+        return app.tap(named(question, entry), "YES");
+    }
 
     User& openZonesOfGroups() { return openWizard(3).tap("PARAMETRAGE_EAU_ZONES").validate(); }
 };
