@@ -1,10 +1,20 @@
 #include "pages/kit/entry_box.h"
 
+#include <algorithm>
+
 #include "rules/format.h"
 #include "widgets/keyboards.h"
 #include "widgets/label.h"
 
 namespace kelvio {
+namespace {
+
+// The theme widens the box only in a large desktop window, but its text grows with every window.
+double entryWidth(const PacThemeSize& theme) {
+    return std::max(theme.textFormFieldContainerWidth, theme.longSide * 0.3);
+}
+
+}  // namespace
 
 EntryBox::EntryBox(bool embedded, EntryOptions options, const Report<QString>& submit)
     : Box(Qt::Vertical),
@@ -27,8 +37,8 @@ EntryBox::EntryBox(bool embedded, EntryOptions options, const Report<QString>& s
                            : label(count, {.size = countSize, .color = colors::hint, .align = Qt::AlignRight})
                                  ->withHeight(countSize * 1.3);
 
-    setControls({space(), column({field_, counter})->withWidth(&PacThemeSize::textFormFieldContainerWidth),
-                 space(), embedded ? keyboard(options.keys, submit) : nullptr});
+    setControls({space(), column({field_, counter})->withWidth(&entryWidth), space(),
+                 embedded ? keyboard(options.keys, submit) : nullptr});
     withWidth({});
 }
 

@@ -133,20 +133,21 @@ ConfigUsineChoixFluidePage::ConfigUsineChoixFluidePage(const Context& context)
       circuit1_(store().sModele_PAC_III.Gaz_C1),
       circuit2_(store().sModele_PAC_III.Gaz_C2),
       mitsuBoard_(store().sModele_PAC_III.SousTypePAC == OutdoorSeries::Suz) {
-    S_MODELE_PAC& model = store().sModele_PAC_III;
+    const auto modelCode = [this] { return store().sModele_PAC_III.u8ModelePAC; };
     // A ground-source model's second circuit, where it has one, holds what the first holds.
-    const auto followFirstCircuit = [this, &model] {
+    const auto followFirstCircuit = [this] {
+        const S_MODELE_PAC& model = store().sModele_PAC_III;
         if (model.u8ModelePAC != Model::GroundSource) return;
         circuit2_ = model.nbCompresseur == Compressors::Two ? circuit1_ : Refrigerant::None;
     };
-    setContent(
-        columns({refrigerantSelector("FLUIDE_C1"_key, {circuit1_, followFirstCircuit}),
-                 keepingPlace([this, &model] { return offersMitsuBoard(model.u8ModelePAC, circuit1_); },
-                              toggle("CARTE_MITSU"_key, mitsuBoard_))},
-                {keepingPlace([&model] { return model.u8ModelePAC == Model::Torix; },
-                              refrigerantSelector("FLUIDE_C2"_key, circuit2_))}));
+    setContent(columns({refrigerantSelector("FLUIDE_C1"_key, {circuit1_, followFirstCircuit}),
+                        keepingPlace([this, modelCode] { return offersMitsuBoard(modelCode(), circuit1_); },
+                                     toggle("CARTE_MITSU"_key, mitsuBoard_))},
+                       {keepingPlace([modelCode] { return modelCode() == Model::Torix; },
+                                     refrigerantSelector("FLUIDE_C2"_key, circuit2_))}));
 
-    onValidate([this, &model] {
+    onValidate([this] {
+        S_MODELE_PAC& model = store().sModele_PAC_III;
         model.Gaz_C1 = circuit1_;
         model.Gaz_C2 = circuit2_;
         applyOutdoorUnit(model, mitsuBoard_);

@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "pages/usine/configuration_flow.h"
 #include "pages/usine/outdoor_unit.h"
 #include "support/hex.h"
@@ -148,6 +150,17 @@ TEST(SerialNumber, IsTypedOnTheKeypadOfTheEmbeddedScreen) {
     app.validate();
     EXPECT_EQ(app.page(), "ConfigSolvaraNumeroSeriePage");
     EXPECT_EQ(app.tap("6").validate().valueOf("NUMERO_SERIE_UE"), "555555555556");
+}
+
+TEST(SerialNumber, IsWhollyInViewInAWindowOfAnySize) {
+    for (const bool embedded : {false, true}) {
+        App app = connected({.embedded = embedded});
+        app.open<ConfigUsineChoixSerialPage>();
+        for (const QSize window : {QSize(768, 432), QSize(1200, 675), QSize(1920, 1080)}) {
+            const auto& field = app.resize(window).find<QLineEdit>();
+            EXPECT_GT(field.width(), field.fontMetrics().horizontalAdvance("WM2601WM0042")) << window.width();
+        }
+    }
 }
 
 TEST(TorixConfiguration, OpensOnTheStoredVariantOrOnTheFirst) {

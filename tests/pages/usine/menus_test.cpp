@@ -91,7 +91,11 @@ TEST(FactoryConfirmations, ACodeResetChangesThatCodeAloneAndPrintsNothingOfIt) {
         app.openRoute(route::factory).tap(tile).tap("YES").validate();
         app.sent();
         EXPECT_EQ(app.controller().sInstall_PAC_III, expected) << tile;
-        EXPECT_FALSE(console.shows(QString(4, buildSettings::resetCodeCharacter)));
+        // The console gives frames as lists of numbers.
+        const QStringList asNumbers(4, decimal(buildSettings::resetCodeCharacter));
+        EXPECT_TRUE(console.shows("21, 4, ")) << tile;
+        EXPECT_FALSE(console.shows(asNumbers.join(", "))) << tile;
+        EXPECT_FALSE(console.shows(QString(4, buildSettings::resetCodeCharacter))) << tile;
     }
 }
 
