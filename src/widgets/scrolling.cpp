@@ -1,5 +1,7 @@
 #include "widgets/scrolling.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -12,9 +14,32 @@ namespace {
 constexpr int gutter = 6;  // for the position mark, while there is something to scroll
 constexpr Millis coastStep = 16ms;
 
+// Keeps the focused control in view. The arrow keys are left to the page, which moves the focus with them,
+// unless the list itself has it.
+class Scroller final : public QScrollArea {
+public:
+    explicit Scroller(QWidget* parent) : QScrollArea(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && viewport()->isAncestorOf(now)) ensureWidgetVisible(now, 0, 0);
+        });
+    }
+
+private:
+    // The position mark shows the focus.
+    void focusInEvent(QFocusEvent*) override { parentWidget()->update(); }
+    void focusOutEvent(QFocusEvent*) override { parentWidget()->update(); }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        const bool horizontal = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        if (horizontal || (vertical && !hasFocus())) return event->ignore();
+        QScrollArea::keyPressEvent(event);
+    }
+};
+
 }  // namespace
 
-ScrollArea::ScrollArea(Control* content) : area_(new QScrollArea(this)), bar_(area_->verticalScrollBar()) {
+ScrollArea::ScrollArea(Control* content) : area_(new Scroller(this)), bar_(area_->verticalScrollBar()) {
     area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

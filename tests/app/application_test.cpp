@@ -39,6 +39,7 @@ TEST(Translations, ALanguageWithoutAFileFallsBackToFrench) {
 TEST(Application, ARouteOpensItsPageAndAnyOtherNameTheLoginScreen) {
     const std::pair<const char*, const char*> routes[] = {
         {"/accueil", "MyHomePage"},
+        {"/PageUsine", "CUsineIIIPage"},
         {"/accueil/", "LoginPage"},
         {"", "LoginPage"},
     };

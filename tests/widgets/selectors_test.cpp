@@ -197,6 +197,18 @@ TEST(ScrollArea, ScrollsByWheelAndByADragThatBeginsOnAButton) {
     EXPECT_GT(area->position(), before + 200);  // a flick coasts on
 }
 
+TEST(ScrollArea, ScrollsByKeyAndKeepsTheFocusInView) {
+    Controls buttons;
+    for (int i = 0; i < 30; ++i) buttons.push_back(button(QString::number(i), [] {}));
+    ScrollArea* area = scrolling(column(buttons));
+    Bench bench(area);
+
+    bench.key(Qt::Key_Tab).key(Qt::Key_Down);
+    EXPECT_GT(area->position(), 0);
+    bench.find("25").setFocus();
+    EXPECT_TRUE(bench.shows("25"));
+}
+
 TEST(ValueTable, RepaintsOnlyWhenARowChanges) {
     QString second = "2.0";
     Bench bench(scrolling(new ValueTable(

@@ -59,7 +59,7 @@ void Screen::warn(const Text& text, Action acknowledged) {
 }
 
 void Screen::paint(Canvas& canvas) {
-    canvas.fillRect(canvas.exposed, isOverlay() ? colors::veil : colors::page);
+    canvas.fillRect(canvas.box, isOverlay() ? colors::veil : colors::page);
 }
 
 void Screen::keyPressEvent(QKeyEvent* event) {

@@ -90,6 +90,18 @@ TEST(Page, ADialogKeepsTapsAndKeysFromThePageBelow) {
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
+TEST(Page, TabAndTheArrowKeysVisitTheControlsInReadingOrder) {
+    App app = connected();
+    QStringList log;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down}) {
+        app.open<SamplePage>(&log);
+        for (const char* stop :
+             {"ALARMES", "ACCUEIL", "RETOUR", "PRECEDENT", "SUIVANT", "Deeper", "Warn", "Tell", "VALIDER"}) {
+            EXPECT_TRUE(app.key(key).find(stop).hasFocus()) << stop;
+        }
+    }
+}
+
 TEST(Page, AMessageLastsFourSeconds) {
     App app = connected();
     QStringList log;

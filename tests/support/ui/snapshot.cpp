@@ -23,6 +23,9 @@ User& User::snapshotAs(const QString& name, Cuts cuts) {
                 << "cannot write " << file.filePath().toStdString();
         }
     }
+    // Nothing is legible at these sizes, but drawing must survive them.
+    for (const QSize size : {QSize(1, 1), QSize(60, 24), QSize(200, 600)}) resize(size).painted();
+
     translations().setLocale(formerLocale);
     return resize(formerSize);
 }
