@@ -20,6 +20,7 @@ S_PARAM_ZX& EmitterEditor::record() const {
 void EmitterEditor::choose(int emitter) {
     emitter_ = emitter;
     law_ = Law::Reset;
+    if (!askedWater_) askedWater_ = record().u4ConsigneTeauFroid;
     if (!mayCool()) cooling_ = false;
 }
 
@@ -38,6 +39,22 @@ bool EmitterEditor::mayCool() const {
     return emitter_ != EmitterType::Radiator && canCool(store_);
 }
 
+int EmitterEditor::coolingWater() const {
+    return askedWater_.value_or(record().u4ConsigneTeauFroid) + CoolingWater::Coldest;
+}
+
+void EmitterEditor::coolingValidated(bool cooling) {
+    cooling_ = cooling;
+    askedWater_ = record().u4ConsigneTeauFroid;
+    writeCoolingWater();
+}
+
+void EmitterEditor::writeCoolingWater() {
+    if (!askedWater_) return;
+    record().u4ConsigneTeauFroid = *askedWater_;
+    protectCooledFloor(record());
+}
+
 bool EmitterEditor::startLawEditing() {
     if (law_ == Law::Reset) law_ = Law::Default;
     return law_ == Law::Default;
@@ -46,6 +63,8 @@ bool EmitterEditor::startLawEditing() {
 void EmitterEditor::lawValidated(const WaterLawPoints& law) {
     savedLaw_ = law;
     law_ = Law::Stored;
+    if (emitter_ == EmitterType::Radiator) record().bModeFroid = 0;
+    writeCoolingWater();
 }
 
 void EmitterEditor::commit() {
@@ -58,6 +77,7 @@ void EmitterEditor::commit() {
     }
     entry.TypeEmmetteur = emitter_;
     entry.bModeFroid = cooling_ && mayCool();
+    writeCoolingWater();
 }
 
 void EmitterEditor::abandon() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "paccom/records/parameters.h"
 
 namespace kelvio {
@@ -8,7 +10,7 @@ struct PacValues;
 
 // The emitter being chosen for a zone or a group, with the water law and the cooling that depend on it.
 // A choice leaves the record alone until commit(): other pages send that record in the meantime, and it
-// must always hold a law that suits the emitter that it names.
+// must always hold a law and a cooling water that suit the emitter that it names.
 class EmitterEditor {
 public:
     EmitterEditor(PacValues& store, int entry);
@@ -24,13 +26,18 @@ public:
     bool mayCool() const;
     bool cooling() const { return cooling_; }
     void setCooling(bool cooling) { cooling_ = cooling; }
+    // In degrees: what was last asked for, even where the record cannot take it yet.
+    int coolingWater() const;
+    // A cooling page has written the record, and has not sent it yet.
+    void coolingValidated(bool cooling);
 
     // For the water-law page. True when that page is to start from the emitter's default, which then holds
     // even if the page is left without validating.
     bool startLawEditing();
+    // That page has written the law and the emitter, and has not sent them yet.
     void lawValidated(const WaterLawPoints& law);
 
-    // Writes the emitter, its law and, where the two may cool, the cooling flag.
+    // Writes the emitter, its law, its cooling water and, where the two may cool, the cooling flag.
     void commit();
     // Puts back the law that was read at opening or last validated.
     void abandon();
@@ -39,11 +46,13 @@ private:
     enum class Law { Stored, Reset, Default };
 
     S_PARAM_ZX& record() const;
+    void writeCoolingWater();
 
     PacValues& store_;
     int entry_;
     int emitter_;
     bool cooling_;
+    std::optional<int> askedWater_;  // as the record counts it; none until the emitter or the water is edited
     WaterLawPoints savedLaw_;
     Law law_ = Law::Stored;
 };

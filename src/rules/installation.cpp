@@ -189,12 +189,21 @@ int coldestCoolingWater(int emitter) {
     return emitter == EmitterType::Floor ? CoolingWater::ColdestForFloor : CoolingWater::Coldest;
 }
 
+void protectCooledFloor(S_PARAM_ZX& entry) {
+    if (entry.bModeFroid == 0) return;
+    const int coldest = coldestCoolingWater(entry.TypeEmmetteur) - CoolingWater::Coldest;
+    entry.u4ConsigneTeauFroid = std::max(entry.u4ConsigneTeauFroid, coldest);
+}
+
 void alignCoolingWater(PacValues& store, int edited) {
+    S_PARAM_ZX& other = store.sParam_Zx_III.at(1 - edited);
+    const int before = other.u4ConsigneTeauFroid;
     int& first = store.sParam_Zx_III[0].u4ConsigneTeauFroid;
     int& second = store.sParam_Zx_III[1].u4ConsigneTeauFroid;
     if (pendingRegulationType(store) == RegulationType::Direct) second = first;
     if (edited == 0) second = std::max(first, second);
     if (edited == 1) first = std::min(first, second);
+    if (other.u4ConsigneTeauFroid != before) protectCooledFloor(other);
 }
 
 void widenEmptyHysteresis(S_PARAM_ZX& zone) {

@@ -74,8 +74,11 @@ namespace CoolingWater {
 enum : int { Coldest = 7, ColdestForFloor = 17, WarmestForAir = 17, Warmest = 22 };
 }
 int coldestCoolingWater(int emitter);
+// Water meant for air would make a floor sweat: an entry that cools a floor is raised to the floor's coldest.
+void protectCooledFloor(S_PARAM_ZX& entry);
 
-// Zone 2 is never cooled with colder water than zone 1: the other zone follows the `edited` one.
+// Zone 2 is never cooled with colder water than zone 1: the other zone follows the `edited` one, as
+// far as a floor can.
 void alignCoolingWater(PacValues& store, int edited);
 
 // A probe hysteresis without any width becomes ±0.3 °C.

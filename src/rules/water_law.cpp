@@ -33,6 +33,7 @@ WaterLawPoints defaultWaterLaw(int emitter) {
 void resetToFloor(S_PARAM_ZX& entry) {
     entry.TypeEmmetteur = EmitterType::Floor;
     entry.u8LoiDeau = defaultWaterLaw(EmitterType::Floor);
+    protectCooledFloor(entry);
 }
 
 WaterLawLimits::WaterLawLimits(const PacValues& store, std::optional<int> entry, int emitter)

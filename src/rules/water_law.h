@@ -14,7 +14,7 @@ struct PacValues;
 // An emitter without a law of its own gets the floor's.
 WaterLawPoints defaultWaterLaw(int emitter);
 
-// Makes the entry a floor on the floor's default law.
+// Makes the entry a floor on the floor's default law, cooled with no colder water than a floor takes.
 void resetToFloor(S_PARAM_ZX& entry);
 
 // What holds the points of one law.

@@ -72,9 +72,9 @@ void ZoneWiring::modificationRegroupement(int zone, int attachment) {
     if (const S_PARAM_ZX* group = rulingGroup(store_, attachment)) {
         entry.TypeEmmetteur = group->TypeEmmetteur;
     } else {
-        resetToFloor(entry);
         entry.bModeChaud = 1;
         entry.bModeFroid = 0;
+        resetToFloor(entry);
     }
     fitOutput(rows_[zone]);
 }

@@ -24,10 +24,10 @@ Control* modeColumns(bool offersCooling, bool& cooling, Control* temperature, bo
 }  // namespace
 
 ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int numZone, int typeEmetteur,
-                                                   Report<bool> report)
+                                                   int temperatureEau, Report<bool> report)
     : Page(context, "MODE_RAFRAICHISSEMENT"_key),
       modeFroid_(store().sParam_Zx_III.at(numZone).bModeFroid == 1),
-      temperatureEau_(store().sParam_Zx_III.at(numZone).u4ConsigneTeauFroid + Coldest) {
+      temperatureEau_(temperatureEau) {
     const bool hasZones = pendingRegulationType(store()) <= RegulationType::BufferMultiZone;
     const int coldest = coldestCoolingWater(typeEmetteur);
     if (hasZones) temperatureEau_ = std::max(temperatureEau_, coldest);
@@ -77,9 +77,9 @@ ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Conte
         zone.bModeFroid = modeFroid_;
         zone.bModeChaud = modeChaud_;
         alignCoolingWater(store(), numZone);
+        report(modeFroid_);  // first: the zone's page holds back water that the record's emitter cannot take
         announceAndSend<SC_PARAM_Z>(1);
         send<SC_PARAM_Z>(2);
-        report(modeFroid_);
         close();
     });
 }

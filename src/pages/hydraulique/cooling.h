@@ -9,7 +9,8 @@ namespace kelvio {
 // Of a water group, or of a zone of a multi-zone installation. It goes out with the wizard.
 class ModeRafraichissementPage final : public Page {
 public:
-    ModeRafraichissementPage(const Context& context, int numZone, int typeEmetteur, Report<bool> report);
+    ModeRafraichissementPage(const Context& context, int numZone, int typeEmetteur, int temperatureEau,
+                             Report<bool> report);
 
 private:
     bool modeFroid_;

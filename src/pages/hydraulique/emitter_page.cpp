@@ -64,8 +64,8 @@ Control* EmitterPage::modeButtons(Value<bool> heating, Action heatingPressed, Ac
 }
 
 void EmitterPage::openCoolingMode() {
-    open<ModeRafraichissementPage>(entry_, editor_.emitter(),
-                                   [this](bool cooling) { editor_.setCooling(cooling); });
+    open<ModeRafraichissementPage>(entry_, editor_.emitter(), editor_.coolingWater(),
+                                   [this](bool cooling) { editor_.coolingValidated(cooling); });
 }
 
 ZoneEmitterPage::ZoneEmitterPage(const Context& context, int zone)

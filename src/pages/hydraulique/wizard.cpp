@@ -42,15 +42,12 @@ ConfigHydrauliqueStep1Page::ConfigHydrauliqueStep1Page(const Context& context)
 
     onValidate([this] {
         commitInstallation(store(), cascade_);
-        wiped_ = false;
+        beforeReset_.reset();
         announceAndSend<SC_INSTALL_PARAM>();
         send<SC_PARAM_ZX>();
         close();
     });
-    // Left in the store, the wiped zones would go out with whatever is validated next.
-    onClose([this] {
-        if (wiped_ && isConnected()) this->context().values.add(PacValuesGetRecupConfigEvent{});
-    });
+    onClose([this] { undoResets(); });
 }
 
 Value<bool> ConfigHydrauliqueStep1Page::typeIs(std::vector<int> types) const {
@@ -131,8 +128,8 @@ Control* ConfigHydrauliqueStep1Page::waterHysteresis(Key title) {
 }
 
 void ConfigHydrauliqueStep1Page::changeType(int type) {
+    rememberCircuits();
     changeRegulationType(store(), type);
-    wiped_ = true;
     regroupement_ = false;
     appointActif_ = usableBackup(type, store().tempAppointChauffage.value_or(0)) != BackupType::None;
     announce();
@@ -140,7 +137,7 @@ void ConfigHydrauliqueStep1Page::changeType(int type) {
 
 void ConfigHydrauliqueStep1Page::answerGrouping(bool grouped) {
     regroupement_ = grouped;
-    open<ParametrageRegroupementZonesPage>(grouped, [this] { wiped_ = true; });
+    open<ParametrageRegroupementZonesPage>(grouped, [this] { rememberCircuits(); });
 }
 
 void ConfigHydrauliqueStep1Page::redirectAppointChauffage() {
@@ -148,6 +145,19 @@ void ConfigHydrauliqueStep1Page::redirectAppointChauffage() {
         appointActif_ = backupType != BackupType::None;
         store().tempAppointChauffage = backupType;
     });
+}
+
+void ConfigHydrauliqueStep1Page::rememberCircuits() {
+    if (!beforeReset_) beforeReset_ = {store().sParam_Zx_III, store().sParamRegulExt_III};
+}
+
+// Left in the store, the wiped zones would go out with whatever is validated next. They are put back at once,
+// as a download takes time and may fail; the download then brings what was sent since the reset.
+void ConfigHydrauliqueStep1Page::undoResets() {
+    if (!beforeReset_ || !isConnected()) return;
+    store().sParam_Zx_III = beforeReset_->entries;
+    store().sParamRegulExt_III = beforeReset_->external;
+    context().values.add(PacValuesGetRecupConfigEvent{});
 }
 
 }  // namespace kelvio

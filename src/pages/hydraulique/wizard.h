@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paccom/pac_values.h"
 #include "pages/kit/page.h"
 #include "rules/installation.h"
 
@@ -12,6 +13,12 @@ public:
     explicit ConfigHydrauliqueStep1Page(const Context& context);
 
 private:
+    // What a change of type or of grouping resets.
+    struct Circuits {
+        std::array<S_PARAM_ZX, zoneAndGroupCount> entries;
+        S_PARAM_REG_EXT external;
+    };
+
     Controls leftColumn();
     Controls rightColumn();
     Control* zoneButtons();
@@ -23,12 +30,14 @@ private:
     void changeType(int type);
     void answerGrouping(bool grouped);
     void redirectAppointChauffage();
+    void rememberCircuits();
+    void undoResets();
 
     Cascade cascade_;
     bool appointActif_;
     bool resistanceTerminaison_;
     bool regroupement_;
-    bool wiped_ = false;  // the zone records were reset, and the heat pump has not been told
+    std::optional<Circuits> beforeReset_;  // kept while the heat pump has not been told of a reset
 };
 
 }  // namespace kelvio

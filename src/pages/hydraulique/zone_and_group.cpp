@@ -26,7 +26,7 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
     const auto openComplements = [this] {
         open<ParametresComplementairesZonePage>("PARAMETRES_COMPLEMENTAIRES_ZONE"_key, entry_,
                                                 editor_.emitter(),
-                                                [this](bool cooling) { editor_.setCooling(cooling); });
+                                                [this](bool cooling) { editor_.coolingValidated(cooling); });
     };
     setContent(columns({probeControls(), direct ? emptyRow() : circulatorButton(*this, numZone),
                         renameButton("RENOMMER"_key)},

@@ -23,7 +23,7 @@ constexpr Wording wordingOf(bool regroupement) {
 }  // namespace
 
 ParametrageRegroupementZonesPage::ParametrageRegroupementZonesPage(const Context& context, bool regroupement,
-                                                                   Action onReset)
+                                                                   Action beforeReset)
     : Page(context, wordingOf(regroupement).titre) {
     const Wording wording = wordingOf(regroupement);
     setContent(
@@ -32,10 +32,10 @@ ParametrageRegroupementZonesPage::ParametrageRegroupementZonesPage(const Context
              warningLine(wording.avertissement, Qt::AlignLeft, 3)})
             ->withMargins(spacings(6), 0));
 
-    onValidate([this, regroupement, onReset = std::move(onReset)] {
+    onValidate([this, regroupement, beforeReset = std::move(beforeReset)] {
         if (!regroupement || !hasActiveGroup(store())) {
+            beforeReset();
             resetGrouping(store());
-            onReset();
             announce();
         }
         regroupement ? open<MultiZonesGroupePage>() : open<MultiZonesSoloPage>("PARAMETRAGE_ZONES"_key);

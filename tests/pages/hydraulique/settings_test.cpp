@@ -66,14 +66,24 @@ TEST_F(Settings, AModbusProbeTellsItsAddressAndWaitsForTheZone) {
 }
 
 TEST_F(Settings, TheModbusLinkGoesToBothBoardsAndColoursItsTile) {
-    app.open<ParamAvanceePage>().tap("CONFIGURATION_MODBUS");
+    const auto tileIsGreen = [this] { return app.pictures().contains("Bouton_L85xh53_Vert"); };
+    app.open<ParamAvanceePage>().tap("CONFIGURATION_MODBUS").tap("YES").back();
+    EXPECT_FALSE(tileIsGreen());
+
+    app.tap("CONFIGURATION_MODBUS");
     EXPECT_EQ(app.valueOf("CHOIX_ADRESSE_MODBUS"), "1");
     app.choose("CHOIX_VITESSE_TRANSMISSION", "9600 8,1,n").next("CHOIX_ADRESSE_MODBUS").tap("YES").validate();
     EXPECT_THAT(sent(), ElementsAre(14, 22));
     EXPECT_EQ(heatPump.sParamModbus.speed, 1);
     EXPECT_EQ(heatPump.sParamModbus.adresse, 2);
     EXPECT_EQ(heatPump.sParam_PAC_III.bConfigThermostats120R, 1);
-    EXPECT_TRUE(app.pictures().contains("Bouton_L85xh53_Vert"));
+    EXPECT_TRUE(tileIsGreen());
+
+    app.back();
+    app.open<ParamAvanceePage>();
+    EXPECT_TRUE(tileIsGreen()) << "at opening";
+    app.tap("CONFIGURATION_MODBUS").tap("NO").validate();
+    EXPECT_FALSE(tileIsGreen());
 }
 
 TEST_F(Settings, TheBackupIsWhatThePageShows) {

@@ -184,14 +184,31 @@ TEST_F(Wizard, ZonesThatWereWipedAndAbandonedAreDownloadedAgain) {
         [&] { app.tap("BALLON_MULTI_ZONES_REGROUPEMENT", "NO").validate().tap("Salon").home(); },
     };
     arrange([](PacValues& values) { values.sParam_Zx_III[0].u8LoiDeau.fill(33); });
-    const auto installed = zones;
     for (const Action& abandon : ways) {
+        ++heatPump.sParam_Zx_III[7].u7VolumePiece;  // only a download can tell
+        const auto installed = heatPump.sParam_Zx_III;
         openWizard(3);
         abandon();
         const std::vector<Frame> frames = app.sent();
         EXPECT_THAT(frames, testing::Not(IsEmpty()));
         EXPECT_THAT(frames, testing::Each(testing::Field(&Frame::data, IsEmpty())));
         EXPECT_TRUE(zones == installed);
+    }
+}
+
+TEST_F(Wizard, AValidationThatOvertakesTheDownloadDoesNotSendWipedZones) {
+    const Action ways[] = {
+        [&] { app.next("TYPE_REGULATION", 2).back(); },
+        [&] { app.tap("BALLON_MULTI_ZONES_REGROUPEMENT", "NO").validate().home(); },
+    };
+    const auto installed = heatPump.sParam_Zx_III;
+    for (const Action& abandon : ways) {
+        openWizard(3);
+        abandon();
+        openWizard(3).validate();
+        EXPECT_THAT(app.sent(), testing::Contains(IsFrame(19, 13)));
+        EXPECT_TRUE(heatPump.sParam_Zx_III == installed);
+        EXPECT_EQ(heatPump.sParamRegulExt_III.bModeFroid, 1);
     }
 }
 

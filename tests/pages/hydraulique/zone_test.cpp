@@ -121,6 +121,62 @@ TEST_F(Zone, TheSecondZoneIsNeverCooledWithColderWaterThanTheFirst) {
     }
 }
 
+TEST_F(Zone, NoFrameHasAFloorCooledBelowSeventeenDegreesOrARadiatorCooled) {
+    const QString emitter = "TYPE_EMETTEUR_ZONE", more = "PARAMETRES_COMPLEMENTAIRES",
+                  law = "COURBE_LOI_DEAU";
+    const auto askForTenDegrees = [&]() -> User& {
+        return app.next(emitter).tap(more).next("TEMPERATURE_EAU", 3).validate();
+    };
+    const struct {
+        int type, emitter, degrees;
+        Action steps;
+        std::array<int, 3> received;  // emitter, cooling, degrees
+    } cases[] = {
+        {2, Floor, 18, [&] { askForTenDegrees().back(); }, {Floor, 1, 17}},
+        {2, Floor, 18, [&] { askForTenDegrees().validate(); }, {FanCoil, 1, 10}},
+        {2, Floor, 18, [&] { askForTenDegrees().tap(law).validate(); }, {FanCoil, 1, 10}},
+        {2, Floor, 18, [&] { askForTenDegrees().previous(emitter).validate(); }, {Floor, 1, 17}},
+        {2, Floor, 18, [&] { app.previous(emitter).tap(more).validate(); }, {Floor, 1, 17}},
+        {2, Floor, 18, [&] { app.previous(emitter).tap(law).validate(); }, {Radiator, 0, 18}},
+        {2, FanCoil, 8, [&] { app.previous(emitter).validate(); }, {Floor, 1, 17}},
+        {2, FanCoil, 8, [&] { app.previous(emitter).tap(law).validate(); }, {Floor, 1, 17}},
+        {0, FanCoil, 8, [&] { app.validate(); }, {Floor, 1, 17}},
+        {2, Floor, 8, [&] { app.validate(); }, {Floor, 1, 8}},  // untouched, so not ours to change
+    };
+    for (const auto& expected : cases) {
+        zones[0].TypeEmmetteur = expected.emitter;
+        zones[0].bModeFroid = 1;
+        zones[0].u4ConsigneTeauFroid = expected.degrees - 7;
+        openWizard(expected.type).tap("Salon");
+        expected.steps();
+        EXPECT_THAT(sent(), testing::Contains(0));
+        const S_PARAM_ZX& zone = heatPump.sParam_Zx_III[0];
+        EXPECT_EQ((std::array{zone.TypeEmmetteur, zone.bModeFroid, zone.u4ConsigneTeauFroid + 7}),
+                  expected.received)
+            << &expected - cases;
+        app.home();
+    }
+}
+
+TEST_F(Zone, AFloorDoesNotFollowTheOtherZonesColdWater) {
+    zones[1].TypeEmmetteur = FanCoil;
+    zones[1].u4ConsigneTeauFroid = 0;
+    openWizard(2, 0b10).tap("Chambres").tap("PARAMETRES_COMPLEMENTAIRES").validate();
+    app.sent();
+    EXPECT_EQ(heatPump.sParam_Zx_III[0].u4ConsigneTeauFroid + 7, 17);
+}
+
+TEST_F(Zone, AGroupsColdWaterWaitsForItsEmitter) {
+    zones[8].TypeEmmetteur = Floor;
+    zones[8].u4ConsigneTeauFroid = 10;
+    app.open<GroupeDeauPage>(8, [](bool) {}).next("TYPE_EMETEUR_GROUPE");
+    app.tap("FROID").previous("TEMPERATURE_EAU", 7).validate();
+    EXPECT_EQ(zones[8].u4ConsigneTeauFroid + 7, 17);
+    EXPECT_EQ(app.tap("FROID").valueOf("TEMPERATURE_EAU"), "10°c");
+    app.back().validate();
+    EXPECT_EQ(zones[8].u4ConsigneTeauFroid + 7, 10);
+}
+
 TEST_F(Zone, AGroupCoolsOnlyWithAnEmitterAndAHeatPumpThatCan) {
     const struct {
         int emitter, model, reversible, freeCooling;
