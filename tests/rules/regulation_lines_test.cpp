@@ -127,17 +127,16 @@ protected:
         store.cyclRegT1.sStatutPac.S_Mode = RunState::Heating;
         for (int entry = 0; entry < 10; ++entry) {
             const int base = 100 * (entry + 1);
-            (entry < 2 ? store.cyclRegT1.sStatutZx[entry] : store.cyclRegT2.sStatutZx[entry - 2]) = {
-                .i16Tint = base + 1,
-                .i16ConsigneTint = base + 2,
-                .i16ConsigneTeau = base + 3,
-                .i16TeauDepart = base + 4,
-                .i16TeauRetour = base + 5,
-                .u16Debit = base + 6,
-                .u8ConsigneVanneMelange = 10 + entry,
-                .u8ConsigneCirculateur = 30 + entry,
-                .u8ConsigneFanCassette = 50 + entry,
-                .Mode = 1 + entry % 5};
+            store.zoneStatus(entry) = {.i16Tint = base + 1,
+                                       .i16ConsigneTint = base + 2,
+                                       .i16ConsigneTeau = base + 3,
+                                       .i16TeauDepart = base + 4,
+                                       .i16TeauRetour = base + 5,
+                                       .u16Debit = base + 6,
+                                       .u8ConsigneVanneMelange = 10 + entry,
+                                       .u8ConsigneCirculateur = 30 + entry,
+                                       .u8ConsigneFanCassette = 50 + entry,
+                                       .Mode = 1 + entry % 5};
             zones[entry] = {.i8HysteresisMoins = -1 - entry, .i8HysteresisPlus = 11 + entry};
             if (entry < 8) store.sStatut_RF_III[entry].i8Rssi = -60 - entry;
         }
