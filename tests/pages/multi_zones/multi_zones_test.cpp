@@ -139,6 +139,19 @@ TEST_F(MultiZone, AnAttachmentReachesTheRecordAtOnceAndAnOutputDoesNot) {
     EXPECT_EQ(zones[1].u8LoiDeau, floorLaw);
 }
 
+TEST_F(MultiZone, AZoneBehindAGroupIsTakenOffTheRegulationBoardAsTheTableOpens) {
+    zones[8].bGroupeActif = zones[0].RattachementCassette = 1;
+    zones[0].NumCarteMZ = OutputCard::RegulationBoard;
+    zones[0].NumVoieMZ = 1;
+    openZonesOfGroups();
+    EXPECT_EQ(app.valueOf(cell("CARTE_MULTI_ZONE", "Salon")), "MZ1");
+    EXPECT_EQ(app.valueOf(cell("SORTIE_VOIE", "Salon")), "1");
+    app.validate();
+    EXPECT_EQ(app.page(), "ConfigHydrauliqueStep1Page");
+    EXPECT_THAT((std::array{zones[0].RattachementCassette, zones[0].NumCarteMZ, zones[0].NumVoieMZ}),
+                ElementsAre(1, 0, 0));
+}
+
 TEST_F(MultiZone, AZoneHasOnlyTheEmitterAndTheModesOfItsGroup) {
     zones[8].bGroupeActif = zones[0].RattachementCassette = 1;
     zones[8].bModeChaud = zones[8].bModeFroid = 0;
