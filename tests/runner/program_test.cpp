@@ -56,7 +56,7 @@ TEST_F(Program, HostsItsLibraryUntilTheWindowCloses) {
                       "size 546x307\n"
                       "events served\n"
                       "window Kelvio at 10,10\n"
-                      "icon 256\n"
+                      "icon 16 24 32 48 64 128\n"
                       "destroyed\n");
     EXPECT_THAT(errors, HasSubstr("No native side for nothing on channel nowhere"));
 }

@@ -52,7 +52,10 @@ private:
         if (!host_.arguments().contains("close")) return;
         printLine(
             QString("window %1 at %2,%3").arg(window()->windowTitle()).arg(window()->x()).arg(window()->y()));
-        printLine(QString("icon %1").arg(window()->windowIcon().pixmap(256).width()));
+        QStringList sides;
+        for (const QSize size : window()->windowIcon().availableSizes())
+            sides << QString::number(size.width());
+        printLine("icon " + sides.join(' '));
         window()->close();
     }
 
