@@ -5,6 +5,11 @@
 namespace kelvio {
 namespace {
 
+// Keys are drawn for the usual window of 768 pixels; a larger one grows them as it grows the lettering.
+double keyScale(const PacThemeSize& theme) {
+    return theme.longSide / 768;
+}
+
 class KeyCap final : public Pressable {
 public:
     struct Face {
@@ -16,16 +21,18 @@ public:
 
     KeyCap(QSize box, Face face, Action action)
         : Pressable(std::move(action)), text_(this, face.text), face_(std::move(face)) {
-        withWidth(box.width())->withHeight(box.height());
+        withWidth([box](const PacThemeSize& theme) { return box.width() * keyScale(theme); });
+        withHeight([box](const PacThemeSize& theme) { return box.height() * keyScale(theme); });
         if (face_.icon.isEmpty()) named([this] { return *text_; });
     }
 
 private:
     void paintFace(Canvas& canvas) override {
-        QRectF iconArea(0, 0, 24, 24);
+        const double scale = keyScale(canvas.theme);
+        QRectF iconArea(0, 0, 24 * scale, 24 * scale);
         iconArea.moveCenter(canvas.box.center());
         canvas.picture(iconArea, face_.icon);
-        canvas.text(canvas.box, *text_, {.size = face_.size, .bold = face_.bold});
+        canvas.text(canvas.box, *text_, {.size = face_.size * scale, .bold = face_.bold});
     }
 
     Shown<QString> text_;

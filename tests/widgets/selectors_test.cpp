@@ -168,6 +168,14 @@ TEST(Keyboards, ReportTheKeysAsShown) {
     EXPECT_EQ(log, "70<!Az @!");
 }
 
+TEST(Keyboards, GrowWithTheWindow) {
+    Bench bench(new NumericKeyboard([](const QString&) {}, [] {}, [] {}));
+    const QWidget& key = bench.find("7");
+    EXPECT_EQ(key.size(), QSize(40, 40));
+    bench.resize({1920, 1080});
+    EXPECT_EQ(key.size(), QSize(100, 100));
+}
+
 TEST(TextField, AnUpdateLeavesTypingAloneAndRepaintsNothing) {
     QString submitted;
     Bench bench(new TextField(
