@@ -49,6 +49,11 @@ TEST(Gallery, AdvancedSettings) {
     go(app, {advanced}).snapshot();
     visit(app, {"GESTION_V3V", "MENU_SPECIAL", "REGUL_AVANCEE", "DEGIVRAGE_LIAISON", "MODE_SILENCIEUX",
                 "REDUC_PW"});
+    // Quiet from 22:00 to 7:00.
+    for (DayProgramme& day : app.store().au8Prog_ModeSilence_III) {
+        std::fill_n(day.begin(), 7, 0x55);
+        std::fill_n(day.end() - 2, 2, 0x55);
+    }
     visit(app, {"PROG_SILENCIEUX"}, "silent");
     app.store().versionEtherV2 = 149;
     visit(app, {"DEGIVRAGE_LIAISON"}, "pressure-loss");
