@@ -17,10 +17,9 @@ TEST(InstallerMenu, OffersWhatTheModelAndItsConfigurationAllow) {
         bool freeCooling, groundLoop, slab;
     };
     const Case cases[]{
-        {16, 0, 0, 0, 0, false, false, true},
-        {19, 0, 0, 0, 3, true, true, true},
-        {19, 1, 0, 2, 4, false, true, false},
-        {19, 0, 1, 1, 7, false, false, false},
+        {16, 0, 0, 0, 0, false, false, true}, {17, 1, 0, 0, 0, false, false, true},
+        {21, 0, 0, 0, 0, false, false, true}, {19, 0, 0, 0, 3, true, true, true},
+        {19, 1, 0, 2, 4, false, true, false}, {19, 0, 1, 1, 7, false, false, false},
     };
     App app = installation();
     for (const Case& row : cases) {
