@@ -140,6 +140,27 @@ TEST(EnergyChart, DrawsTheAnswerAgainstTheGrid) {
     EXPECT_THAT(colorsAt(app, {{376, 177}, {376, 175}}), ElementsAre("#3abad9", "#1d1d1b"));
 }
 
+TEST(EnergyChart, EachBarRisesToItsShareOfTheScale) {
+    // On a scale of 1000, from the base line at 252 to the top line at 100.
+    const struct {
+        int slot, kWh;
+        double top;
+    } cases[]{{4, 0, 252}, {8, 250, 214}, {12, 500, 176}, {16, 750, 138}, {23, 950, 107.6}};
+    App app = connected([&cases](PacValues& pump) {
+        pump.sEnergieProd24J_III = {.u8Index = 23};
+        for (const auto& [slot, kWh, top] : cases) pump.sEnergieProd24J_III.au16ECS[slot] = kWh;
+    });
+    app.open<HistoPage>(false).wait(5s).tap("24_JOURS");
+    EXPECT_THAT(app.texts(), IsSupersetOf({"200", "400", "600", "800", "1000"}));
+    for (const auto& [slot, kWh, top] : cases) {
+        const double x = 24 + (slot + 0.5) * 15;
+        const char* below = kWh > 0 ? "#ffd300" : "#1d1d1b";
+        EXPECT_THAT(colorsAt(app, {{x, std::min(top + 2, 250.0)}, {x, top - 2}}),
+                    ElementsAre(below, "#1d1d1b"))
+            << kWh;
+    }
+}
+
 TEST(EnergyCounters, ShowEachSpanWithItsTotalAndItsDate) {
     constexpr std::int64_t full = 0xFFFFFFFF;
     const auto arrange = [](PacValues& pump) {
