@@ -12,6 +12,9 @@ TEST(CodeChange, TheInstallerCodeIsSentWithTheRestOfItsRecord) {
     S_INSTALL_PAC expected = app.controller().sInstall_PAC_III;
     expected.auc8PW_Installateur = {'9', 'a', '0', 0xE9};
     const std::size_t depth = app.depth();
+    app.open<ModifCodeInstallPage>().type("9a0é").back();
+    app.open<ModifCodeInstallPage>().type("9a0é").home();
+    EXPECT_THAT(app.sent(), IsEmpty());
 
     app.open<ModifCodeInstallPage>().type("9a0é5").key(Qt::Key_Return);
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(21, 3)));

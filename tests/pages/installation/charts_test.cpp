@@ -75,6 +75,7 @@ TEST(Hysteresis, EachProbeHasItsOwnPairAndCommand) {
             return app.drag(slider, slider.thumbs()[0], slider.track().topLeft());
         };
         widen().back();
+        widen().home();
         widen().validate();
         const std::vector<Frame> sent = app.sent();
         ASSERT_THAT(sent, ElementsAre(IsFrame(19, row.scom)));
@@ -104,6 +105,10 @@ TEST(SlabHeatUp, ConcernsTheInstalledFloorZonesOnly) {
     App app = installation(Model::Torix, [](PacValues& pump) {
         for (S_MODE_ZX& mode : pump.sMode_Zx_III) mode.Exception = ModeException::Holiday;
     });
+    go(app, {"CHAUFFE_DALLE", "YES"}).back();
+    go(app, {"CHAUFFE_DALLE", "YES"}).home();
+    EXPECT_THAT(app.sent(), IsEmpty());
+
     EXPECT_EQ(go(app, {"CHAUFFE_DALLE"}).valueOf("CHAUFFE_DALLE_OUI_NON"), app.words("NO"));
     app.tap("YES").validate();
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(16, 16)));
