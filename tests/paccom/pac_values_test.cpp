@@ -53,6 +53,43 @@ TEST(DemoData, OpensEveryScreen) {
     EXPECT_FALSE(store.tempTypeRegul);
 }
 
+TEST(DemoData, EverySettingHasAValueThatItsScreenCanShow) {
+    const PacValues store = demonstration();
+    EXPECT_EQ(store.sMode_PAC_III.bEtatPAC, 1);
+    for (const S_MODE_ZX& zone : store.sMode_Zx_III) {
+        EXPECT_EQ(zone.getVal(), hex("02 00 B4 00 C8 00 DC 00 00 00 78 00 DC 00 8C 00"));
+    }
+    EXPECT_EQ(store.sMode_ECS_III.getVal(), hex("02 00 00 00 26 02 58 02 C2 01 00 00 00 00 00 00"));
+    EXPECT_EQ(store.sMode_Piscine_III.Mode, PoolMode::Programmed);
+    EXPECT_EQ(store.sParam_ECS_III.bAntiLegionnel, 1);
+
+    // Water laws in whole degrees, from the emitter's default.
+    EXPECT_THAT(store.sParam_Zx_III[1].u8LoiDeau, ElementsAre(45, 47, 48, 53, 55, 55));
+    EXPECT_THAT(store.sParam_Zx_III[3].u8LoiDeau, ElementsAre(40, 43, 45, 50, 55, 55));
+    EXPECT_THAT(store.sParamRegulExt_III.u8LoiDeau, ElementsAre(45, 47, 48, 53, 55, 55));
+    EXPECT_TRUE(store.sParamRegulExt_III.bModeChaud && store.sParamRegulExt_III.bModeFroid);
+    EXPECT_EQ(store.sParam_Zx_III[0].TypeThermostat, ThermostatType::Radio);
+    EXPECT_TRUE(store.sStatut_RF_III[0].bSondeAssociee && store.sStatut_RF_III[1].bSondeAssociee);
+    EXPECT_FALSE(store.sStatut_RF_III[2].bSondeAssociee);
+
+    // One current warning, and a history with a severe fault and a factory-only one.
+    EXPECT_THAT(store.cyclRegT1.sStatutPac.au16Liste_Erreur_En_Cours, ElementsAre(12, 0, 0, 0, 0));
+    EXPECT_THAT(store.sHistoErreur_III.au16Erreurs, Contains(0x1068));
+    EXPECT_THAT(store.sHistoErreur_III.au16Erreurs, Contains(0x439));
+    EXPECT_EQ(store.sHistoErreur_III.sDates[0].getVal(), hex("1A 03 0F 07 2A 00 00 00"));
+
+    EXPECT_EQ(store.sEnergieCons12M_III.u8Index, 2);
+    EXPECT_EQ(store.sEnergieProd24H_III.u8Index, 10);
+    EXPECT_EQ(store.sEnergieConsCumul_III.sDatePartiel.getVal(), hex("1A 03 01 00 00 00 00 00"));
+    EXPECT_EQ(store.sEnergieProdCumul_III.u32ChaudAnnee, (1180 + 1010 + 440) * 33 / 10);
+
+    // The pump-down gauges start here; the previous generation's fields stay as a fresh store has them.
+    EXPECT_EQ(store.i16In_Pression_BP410, 136);
+    EXPECT_EQ(store.i16In_Pression_HP410, 166);
+    EXPECT_EQ(store.versionEtherV2, 0);
+    EXPECT_EQ(store.sStatut_Compresseur.u5Statut, 0);
+}
+
 TEST(DemoData, ProgrammesUseTheLevelsThatTheirEditorsKnow) {
     const PacValues store = demonstration();
     for (const WeekProgramme& week :
