@@ -46,6 +46,8 @@ std::vector<MenuTile> ZonePage::tiles() {
          [backup] { return backup() == BackupType::Electric ? "Appoint_Elec" : "Appoint_Chaudiere"; }},
         {2, 1, "FROID"_key, greenWhile([this] { return cools(); }), choosing(ZoneMode::Cooling),
          offered(&Offer::cooling), "Mode_Froid"},
+        // Where cooling is not offered, a blank tile that does nothing keeps its place.
+        {2, 1, {}, TileColor::Beige, nullptr, [this] { return !offer().cooling; }},
         {3, 1, "HORS_GEL"_key, greenWhile([this] { return mode() == ZoneMode::FrostProtection; }),
          choosing(ZoneMode::FrostProtection), offered(&Offer::frostProtection), "Mode_Hors_Gel"},
     };

@@ -56,6 +56,21 @@ TEST_F(Zone, TheModeAndTheThermostatDecideTheTilesAndTheSliders) {
 }
 
 TEST_F(Zone, TheInstallationTakesTilesAway) {
+    parameters.bModeFroid = 0;
+    mode.Mode = ZoneMode::Stop;
+    EXPECT_EQ(tilesOf(open()), "Mode_Chaud !Arret Auto_p_Prog Mode_Hors_Gel");
+    // A blank tile that does nothing keeps the place of cooling.
+    std::vector<QWidget*> blanks = User::visibleWidgets(app.top());
+    std::erase_if(blanks, [](QWidget* widget) {
+        return !dynamic_cast<PacButton*>(widget) || !widget->accessibleName().isEmpty();
+    });
+    ASSERT_EQ(blanks.size(), 1u);
+    EXPECT_EQ(blanks[0]->geometry().center().x(), app.find("CHAUD").geometry().center().x());
+    EXPECT_LT(blanks[0]->y(), app.find("HORS_GEL").y());
+    app.tap(*blanks[0]);
+    EXPECT_THAT(app.sent(), IsEmpty());
+
+    parameters.bModeFroid = 1;
     parameters.bModeChaud = 0;
     mode.Mode = ZoneMode::FrostProtection;
     EXPECT_EQ(tilesOf(open()), "Arret Mode_Froid");
