@@ -117,6 +117,50 @@ write() { xdotool type -- "$1"; }
 resize() { xdotool windowsize "$window" "$1" "$2"; }
 screenshot() { import -silent -window "$window" "$work/$1.png"; }
 
+# The Linux program's first screens at the size of the client area, and where their controls stand,
+# for the checks of the real program.
+reference=$work/reference client=760x405
+
+make_references() {
+    rm -rf "$reference"
+    mkdir -p "$reference"
+    build/release/tests/reference-screens ${client/x/ } "$reference" >"$reference/places.txt" 2>/dev/null ||
+        fail "no reference screens"
+    local picture
+    for picture in "$reference"/*.png; do convert "$picture" -blur 0x2 "${picture%.png}.blurred.png"; done
+}
+
+# tap LABEL: a click in the middle of the control that shows that text on the Linux program's screen.
+tap() {
+    local place
+    place=$(awk -v label="$1" '$1 == label { print $2, $3 }' "$reference/places.txt")
+    [ -n "$place" ] || fail "no control \"$1\" on the reference screens"
+    click $place
+}
+
+# looks_like NAME: the client area is the reference screen NAME, but for how the letters are drawn.
+looks_like() {
+    screenshot now
+    convert "$work/now.png" -crop "$client+$border+$((caption + border))" +repage -blur 0x2 "$work/now.blurred.png"
+    local distance
+    distance=$(compare -metric RMSE "$work/now.blurred.png" "$reference/$1.blurred.png" null: 2>&1 || true)
+    awk -v distance="${distance##*(}" 'BEGIN { exit !(distance + 0 < 0.06) }'
+}
+
+# The fake heat pump, and its relay, on this machine's loopback, for as long as one check runs.
+start_controller() {
+    controller_output=$work/controller.txt
+    : >"$controller_output"
+    build/release/tests/fake-controller >"$controller_output" 2>&1 &
+    controller=$!
+    started+=("$controller")
+    eventually grep -q '^Relay on port' "$controller_output"
+}
+
+stop_controller() { kill "$controller" 2>/dev/null || true; }
+
+controller_received() { grep -qxF -- "$1" "$controller_output"; }
+
 close_window() {
     press alt+F4
     exits_with 0
