@@ -57,11 +57,13 @@ UploadAPKService::UploadAPKService(Platform& platform, const Config& config, con
       expiry_(platform.clock) {}
 
 void UploadAPKService::receive(const Frame& frame) {
+    // A chunk and the end begin with a word; an offer of another length than its own is refused.
     const bool usable = config_.isEmbedded() && frame.data.size() >= wordLength;
+    const bool offered = config_.isEmbedded() && !frame.data.empty() && !offersNothing(frame.data);
     switch (frame.scom) {
         case SelfUpdateStep::Start:
             printStep("APK START", frame.data);
-            if (usable && !offersNothing(frame.data)) createAPK(frame.data);
+            if (offered) createAPK(frame.data);
             break;
         case SelfUpdateStep::Chunk:
             if (usable && transfer_) addLines(frame.data);

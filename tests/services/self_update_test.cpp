@@ -91,7 +91,7 @@ TEST_F(SelfUpdate, NothingIsTakenWithoutAnAcceptedOffer) {
     } offers[] = {
         {"49 48 30 31 31 39  09 00 00 00", {refusal}},  // the screen's own version
         {"49 48 30 31 32 30  09 00 00", {refusal}},    {"49 48 30 31 32 30  09 00 00 00 00", {refusal}},
-        {"FF FF FF FF FF FF  FF FF FF FF", {}},        {"49", {}},
+        {"FF FF FF FF FF FF  FF FF FF FF", {}},        {"49", {refusal}},
     };
     putFile(machine.folders.updatePackage, "123456789");
     for (const auto& [payload, answers] : offers) {
