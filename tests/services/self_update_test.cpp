@@ -175,6 +175,26 @@ TEST_F(SelfUpdate, AChunkThatCannotBeWrittenIsNotAcknowledged) {
     EXPECT_TRUE(installs());
 }
 
+// On a socket no quiet time of the line hides the pause before an acknowledgement.
+TEST(SelfUpdateOverASocket, AChunkIsAcknowledgedATenthOfASecondAfterItCame) {
+    LinkBench bench(Link::Tcp, Model::Torix, true);
+    std::vector<Millis> acknowledged;
+    bench.controller.intercept = [&](const Frame& frame) {
+        if (frame.com == 2 && frame.scom == Chunk) acknowledged.push_back(bench.machine.clock.now());
+        return false;
+    };
+    ASSERT_TRUE(bench.connect());
+    EXPECT_TRUE(bench.console.shows("ack command : 2_129"));  // the ask, named as it was sent
+
+    // Unlike the cable, a socket waits for an answer to the acceptance, which never comes.
+    bench.controller.send(frameOf(Offer, offer));
+    bench.advance(6s);
+    bench.controller.send(frameOf(Chunk, chunks[0]));
+    bench.advance(1s);
+    // 100 ms, then the 100 ms that every send waits on a socket.
+    EXPECT_THAT(acknowledged, ElementsAre(9200ms));
+}
+
 TEST(SelfUpdateOnTheDesktop, AnOfferIsOnlyPrinted) {
     LinkBench bench(Link::Tcp);
     ASSERT_TRUE(bench.connect());

@@ -14,10 +14,11 @@ std::string nameOf(const DeviceConnectionState& state) {
 
 }  // namespace
 
-LinkBench::LinkBench(Link link, int model)
+LinkBench::LinkBench(Link link, int model, bool embedded)
     : link(link),
       controller(machine.clock, model),
-      services(machine.platform(), {.kelvio = true, .platform = link == Link::Usb ? "embarque" : "windows"}) {
+      services(machine.platform(),
+               {.kelvio = true, .platform = embedded || link == Link::Usb ? "embarque" : "windows"}) {
     services.relay = relay.address();
     if (link == Link::Usb) {
         machine.serialPort.plug();

@@ -10,11 +10,11 @@ namespace kelvio {
 
 enum class Link { Tcp, Relay, Usb, Demo };
 
-// The program without its screens, facing a controller over one kind of link. USB makes it the
-// embedded screen, with the cable plugged in.
+// The program without its screens, facing a controller over one kind of link. USB, or `embedded`, makes
+// it the embedded screen; on USB the cable is plugged in.
 class LinkBench {
 public:
-    explicit LinkBench(Link link, int model = Model::Torix);
+    explicit LinkBench(Link link, int model = Model::Torix, bool embedded = false);
 
     // What the login screen posts to choose the link and start an attempt.
     void tryToConnect(std::optional<ConnectParams> params = {});

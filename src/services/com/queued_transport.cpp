@@ -156,8 +156,10 @@ void QueuedTransport::receive(const Frame& frame) {
 
     const bool isAnswer = pending_ && sameCodes(frame, pending_->trame);
     if (settings_.logsReceiving) {
+        // An answer is named as it was asked for, with the control bits of a self-update frame.
+        const Frame& named = isAnswer ? pending_->trame : frame;
         const QString line = isAnswer ? "ack command : %1_%2" : "other command : %1_%2";
-        printLine(line.arg(frame.com).arg(frame.scom));
+        printLine(line.arg(named.com).arg(named.scom));
     }
     // Taken out first, because dispatching a frame can send another or end the link.
     std::optional<Commande> answered = isAnswer ? std::exchange(pending_, std::nullopt) : std::nullopt;
