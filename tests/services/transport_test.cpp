@@ -187,9 +187,11 @@ TEST(RelayTransport, KeepsTheTokenOnlyWhenAskedAndUntilRefused) {
 
     ASSERT_TRUE(bench.openTransport(bench.relay.login(true)));
     saved.clear();
-    bench.relay.sendBytes(hex("55 00 05 FF FA 22 00 04 61 62 63 AA"));
+    bench.console.lines.clear();
+    bench.relay.sendBytes(hex("55 00 05 FF FA 22 00 02 61 62 00 AA  55 00 05 FF FA 22 00 04 61 62 63 AA"));
     settle();
-    EXPECT_TRUE(bench.console.shows("event too short"));
+    EXPECT_THAT(bench.console.lines,
+                ElementsAre("event", "parsed frame null", "event too short", "parsed frame null"));
     EXPECT_THAT(saved, IsEmpty());
 }
 

@@ -18,6 +18,11 @@ constexpr Millis keepAlivePeriod = 30s;
 constexpr std::pair<const char*, std::string TokenEvent::*> savedTexts[]{
     {"token", &TokenEvent::token}, {"wip", &TokenEvent::wip}, {"ip", &TokenEvent::ip}};
 
+// True when the body ends within the token that it announces.
+bool isCutInItsToken(ByteView body) {
+    return body.size() < 2 || body.size() < 2u + (body[0] << 8 | body[1]);
+}
+
 std::optional<Envelope> loginMessage(const ConnectParams& params) {
     if (params.token) return tokenLogin(params.token->toStdString());
     if (!params.login || !params.password) return std::nullopt;
@@ -103,7 +108,7 @@ void DistantConnectionService::sendCode(EnvelopeType code) {
 void DistantConnectionService::receiveToken(ByteView body) {
     const std::optional<TokenEvent> event = decodeTokenEvent(body);
     if (!event) {
-        printLine("event too short");
+        if (isCutInItsToken(body)) printLine("event too short");
         printLine("parsed frame null");
     } else if (rememberConnection_) {
         saveToken(*event);
