@@ -23,9 +23,13 @@ TEST(FactoryMenu, OpensBehindTheFactoryCodeAndLeadsToEveryLevel) {
         .validate();
     ASSERT_EQ(app.page(), "CUsineIIIPage");
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(22, 0)));
+    // The history is read again, and shows the factory's own faults too.
+    app.tap("HISTORIQUE_DEFAUT");
+    EXPECT_THAT(app.sent(), ElementsAre(IsFrame(22, 0)));
+    EXPECT_EQ(app.page(), "HistoriqueDefautsPage");
+    app.key(Qt::Key_Escape);
 
-    const std::pair<const char*, const char*> tiles[] = {{"HISTORIQUE_DEFAUT", "HistoriqueDefautsPage"},
-                                                         {"INSTALLATION", "CInstallationIIIPage"},
+    const std::pair<const char*, const char*> tiles[] = {{"INSTALLATION", "CInstallationIIIPage"},
                                                          {"TEST_COMPOSANTS", "TestComposantPage"},
                                                          {"SYNOPTIQUE", "SynoptiquePage"},
                                                          {"MAINTENANCE", "MaintenancePage"},
@@ -37,6 +41,7 @@ TEST(FactoryMenu, OpensBehindTheFactoryCodeAndLeadsToEveryLevel) {
         EXPECT_EQ(app.page(), page);
         app.key(Qt::Key_Escape);
     }
+    // The full list outlives the menu.
     app.back();
     EXPECT_EQ(app.page(), "PasswordPage");
     EXPECT_TRUE(app.store().bvisu_histo_defaut_usine);
@@ -156,9 +161,15 @@ TEST_F(Recording, WritesTheImageAndLinesUntilItIsStopped) {
 
     EXPECT_EQ(app.tap("RECORD_LOGFILE").valueOf(period), "12sec");
     EXPECT_EQ(app.valueOf("Record"), "OUI");
-    app.tap("NO").validate().wait(25s);
+    // Started again, it keeps the lines already written and goes on at the new period alone.
+    app.previous(period, 2).validate();
+    EXPECT_EQ(logLines(), 5);
+    app.wait(13s);
+    EXPECT_EQ(logLines(), 7);
+
+    app.tap("RECORD_LOGFILE").tap("NO").validate().wait(25s);
     EXPECT_FALSE(tileIsGreen());
-    EXPECT_EQ(logLines(), 4);
+    EXPECT_EQ(logLines(), 7);
 }
 
 TEST_F(Recording, OneThatCannotStartShowsAsStopped) {
