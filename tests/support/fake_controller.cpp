@@ -28,6 +28,11 @@ void FakeController::spoilAnswer(Fault fault, int afterGoodAnswers) {
     faults_.push_back(fault);
 }
 
+void FakeController::recover() {
+    answers = sendsCyclicFrames = true;
+    faults_.clear();
+}
+
 void FakeController::attach(TestSerialPort& cable) {
     dropLine();
     cable_ = &cable;

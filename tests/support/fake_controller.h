@@ -42,6 +42,8 @@ public:
     bool answers = true;
     bool sendsCyclicFrames = true;
     void fallSilent() { answers = sendsCyclicFrames = false; }
+    // Answers everything again, soundly: the spoilt answers still to come are forgotten.
+    void recover();
     // Each call spoils one more of the coming answers, after `afterGoodAnswers` sound ones.
     void spoilAnswer(Fault fault, int afterGoodAnswers = 0);
     // Sees each frame first; true means that it has dealt with it.
