@@ -2,6 +2,10 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include "pages/usine/menus.h"
+#include "support/console_capture.h"
+#include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/ui/app.h"
 
 namespace kelvio {
@@ -63,6 +67,30 @@ TEST(Application, OnlyTheEmbeddedScreenKeepsItsMargins) {
     EXPECT_EQ(App({.prepare = saveMargins}).context().navigator.geometry(), QRect(0, 0, 768, 432));
     EXPECT_EQ(App({.embedded = true, .prepare = saveMargins}).context().navigator.geometry(),
               QRect(0, 30, 760, 402));
+}
+
+TEST(Application, AMakerFolderThatTakesNothingCostsConsoleLinesOnly) {
+    for (const bool full : {false, true}) {
+        ConsoleCapture console;
+        std::optional<FullDisk> disk;
+        std::optional<ReadOnlyFolder> readOnly;
+        App app({.prepare = [&](TestPlatform& machine) {
+            if (full) disk.emplace(0);
+            if (!full) readOnly.emplace(machine.makerFile(""));
+        }});
+        app.tap("English");
+        app.connect().open<ParametresAvancesUsinePage>();
+        app.tap("RECORD_LOGFILE").tap("YES").validate().wait(1min);
+        app.tap("RECORD_CONFIG").tap("YES").validate();
+
+        EXPECT_EQ(app.page(), "ParametresAvancesUsinePage") << full;
+        EXPECT_EQ(app.translations().locale(), "en") << full;
+        EXPECT_FALSE(app.pictures().contains("Bouton_L85xh53_Vert")) << "the recording has ended";
+        for (const char* file : {"preferences.csv", "config_corvane_pac", "log_corvane_pac"}) {
+            EXPECT_TRUE(console.shows("Couldn't write " + app.machine.makerFile(file))) << file << full;
+        }
+        readOnly.reset();
+    }
 }
 
 }  // namespace

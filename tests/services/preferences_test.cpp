@@ -2,13 +2,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
+#include <thread>
+
 #include "services/preferences_service.h"
 #include "support/console_capture.h"
 #include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/test_platform.h"
 
 namespace kelvio {
 namespace {
+
+using testing::AnyOf;
 
 struct Preferences : testing::Test {
     std::string file() const { return contentOf(path).toStdString(); }
@@ -102,6 +108,43 @@ TEST_F(Preferences, AWriteCutShortAtAnyByteLeavesTheOldFile) {
     }
 }
 
+TEST_F(Preferences, AProcessKilledWhileItWritesLeavesAWholeFile) {
+    // Of two lengths, so that a file cut short or mixed shows.
+    const QString shortValue = "fr", longValue(20000, 'x');
+    const auto contentWith = [](const QString& value) {
+        return "key;value;type;\nlocale;" + value.toStdString() + ";string;\n\n";
+    };
+    preferences.setValue(preference::locale, shortValue);
+
+    std::mt19937 random(12);
+    for (int round = 0; round < 40; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int writes = 0; writes < 100000; ++writes) {
+                preferences.setValue(preference::locale, writes % 2 == 0 ? longValue : shortValue);
+                if (writes == 0 && write(ready[1], "!", 1) != 1) _exit(1);
+            }
+            _exit(0);
+        }
+        char mark = 0;
+        ASSERT_EQ(read(ready[0], &mark, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        const auto delay = std::chrono::microseconds(random() % 5000);
+        std::this_thread::sleep_for(delay);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writes ended before the kill";
+
+        EXPECT_THAT(file(), AnyOf(contentWith(shortValue), contentWith(longValue)))
+            << "killed after " << delay.count() << " µs";
+        EXPECT_TRUE(preferences.getValue(preference::locale));
+    }
+}
+
 TEST_F(Preferences, AWriteThatCannotBeDoneFailsAloud) {
     const auto failsAloud = [&] {
         console.lines.clear();
@@ -111,6 +154,9 @@ TEST_F(Preferences, AWriteThatCannotBeDoneFailsAloud) {
     const bool onFullDisk = (FullDisk(10), failsAloud());
     EXPECT_TRUE(onFullDisk);
     EXPECT_EQ(preferences.getValue(preference::locale), "fr");
+    const bool inReadOnlyFolder = (ReadOnlyFolder(machine.makerFile("")), failsAloud());
+    EXPECT_TRUE(inReadOnlyFolder);
+    EXPECT_EQ(file(), "key;value;type;\nlocale;fr;string;\n\n");
 
     // A file in place of the folder, a file system that nobody may write, and no home at all.
     for (const QString& home : {path, QString("/proc"), QString()}) {

@@ -6,6 +6,7 @@
 #include "services/record_logfile_service.h"
 #include "support/console_capture.h"
 #include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/test_platform.h"
 
 namespace kelvio {
@@ -190,6 +191,27 @@ TEST_F(Recording, AStartThatCannotWriteEndsTheRecording) {
     machine.folders.home = home;
     machine.clock.advance(1min);
     EXPECT_EQ(log().size(), 2);
+}
+
+TEST_F(Recording, AReadOnlyMakerFolderKeepsWhatItHolds) {
+    {
+        const ReadOnlyFolder readOnly(machine.makerFile(""));
+        start(3);
+    }
+    EXPECT_FALSE(store.recordingData);
+    EXPECT_EQ(console.lines.filter("Couldn't write").size(), 2) << "the image and the log";
+
+    start(3);
+    console.lines.clear();
+    {
+        const ReadOnlyFolder readOnly(machine.makerFile(""));
+        machine.clock.advance(3s);
+        recorder.recordConfig();
+    }
+    ASSERT_EQ(console.lines.size(), 1);
+    EXPECT_TRUE(console.lines[0].startsWith("Couldn't write " + imagePath)) << "the image alone";
+    EXPECT_EQ(contentOf(imagePath).size(), 5288);
+    EXPECT_EQ(log().size(), 3) << "a log that is there already grows on";
 }
 
 TEST_F(Recording, AFullDiskCostsWholeLinesOnly) {
