@@ -30,6 +30,7 @@ public:
 
 protected:
     std::optional<Millis> nextDeadline() const;
+    std::size_t pendingTimers() const { return deadlines_.size(); }
     // Fires the earliest timer if it is due; false when none is.
     bool fireNext();
     virtual void deadlinesChanged() {}

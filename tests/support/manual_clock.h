@@ -15,6 +15,7 @@ public:
 
     // Fires the timers in order, settling before the first and after each.
     void advance(Millis duration);
+    using Clock::pendingTimers;
 
 private:
     Millis now_{};
