@@ -78,15 +78,18 @@ Screen& App::top() {
 }
 
 QString App::page() {
-    const Screen& screen = top();
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), std::free);
-    return QString(name.get()).section("::", -1);
+    return classOf(top());
 }
 
 App& App::snapshot(const QString& variant, Cuts cuts) {
     snapshotAs(variant.isEmpty() ? page() : page() + '-' + variant, cuts);
     return *this;
+}
+
+QString classOf(const Screen& screen) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), std::free);
+    return QString(name.get()).section("::", -1);
 }
 
 }  // namespace kelvio

@@ -70,6 +70,9 @@ private:
     std::unique_ptr<Application> application_;
 };
 
+// The name of the screen's class, such as "ZonePage".
+QString classOf(const Screen& screen);
+
 inline App connected(const Setup& setup = {}) {
     return App(setup, App::Start::Connected);
 }
