@@ -1,13 +1,8 @@
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <deque>
 #include <map>
-#include <set>
 
-#include "bloc/device_connection_bloc.h"
-#include "platform/build_settings.h"
-#include "support/ui/app.h"
-#include "widgets/keyboards.h"
+#include "support/ui/walk.h"
 
 namespace kelvio {
 namespace {
@@ -153,7 +148,24 @@ bool onATorix(const Variant& variant) {
     return variant.model == Model::Torix;
 }
 
+bool withZoneTiles(const Variant& variant) {
+    return variant.installation == Installation::TwoZonesOnABuffer ||
+           variant.installation == Installation::TwoDirectZones;
+}
+
+bool withExternalRegulation(const Variant& variant) {
+    return variant.installation == Installation::ExternalRegulation;
+}
+
 constexpr MenuTile menuTiles[]{
+    // The zone tiles bear the names of the demonstration's zones; many zones share one tile, which cycles.
+    {"MyHomePage", "Salon", "ZonePage", withZoneTiles},
+    {"MyHomePage", "Chambres", "ZonePage", withZoneTiles},
+    {"MyHomePage", "Salon", "MultiZonesPage"},
+    {"MyHomePage", "T_C_EAU", "ZonePage", withExternalRegulation},
+    {"MyHomePage", "CHAUFFE_EAU", "ChauffeEau"},
+    {"MyHomePage", "PISCINE", "Piscine"},
+    {"MyHomePage", "MARCHE", "ConfirmStopPACPage"},
     {"ConfigurationPage", "PARAMETRES", "ParametresPage"},
     {"ConfigurationPage", "VACANCES", "VacancesPage"},
     {"ConfigurationPage", "SECOURS", "SecoursPage"},
@@ -165,6 +177,11 @@ constexpr MenuTile menuTiles[]{
     {"ConfigurationPage", "CONSO", "ConsommationPage"},
     {"ConfigurationPage", "HISTORIQUE", "HistoriquePage"},
     {"ConfigurationPage", "INSTALLATION", "CInstallationIIIPage"},
+    {"ParametresPage", "REDIMENSIONNEMENT", "RedimensionPage"},
+    {"ParametresPage", "LANGUE", "Langue"},
+    {"ParametresPage", "DATE_HEURE", "Date"},
+    {"ParametresPage", "LUMINOSITE", "LuminositePage"},
+    {"ParametresPage", "COMPTE_CLIENT", "AccesDistantPage"},
     {"SecoursPage", "SECOURS_PAC", "SecoursPACPage"},
     {"SecoursPage", "SECOURS_ECS", "SecoursECSPage"},
     {"CInstallationIIIPage", "CONFIG_INSTALL_HYDRO", "ConfigHydrauliqueStep1Page"},
@@ -226,341 +243,43 @@ constexpr MenuTile menuTiles[]{
     {"ParametresAvancesUsinePage", "RECORD_LOGFILE", "RecordLogfilePage"},
 };
 
-// One tap: the control with that accessible name, the nth of them on the screen.
-struct Step {
-    QString name;
-    int nth;
-    bool descends = false;  // what it opens is the next screen of the way; otherwise that is closed again
-};
-
-// A screen as the walk first reached it: every tap since the home screen, in the state of the first arrival.
-struct Place {
-    std::vector<Step> steps;
-    QString page;
-};
-
-// Taps its way through every screen of the program, breadth first, from the home screen. Each screen is
-// explored from the heat pump's state at the first arrival on the home screen, with the taps that led to it.
-class Walk {
-public:
-    explicit Walk(const Variant& variant)
-        : variant_(variant),
-          app_({.model = variant.model,
-                .arrange = [installation =
-                                variant.installation](PacValues& pump) { install(pump, installation); },
-                .embedded = variant.embedded}) {}
-
-    void run() {
-        // Smaller, for speed: the walk reads names, not pictures.
-        app_.resize({480, 272});
-        note(app_.top());
-        logIn();
-        pristine_ = {app_.store(), app_.controller()};
-        places_.push_back({{}, "MyHomePage"});
-        explored_.insert("MyHomePage:" + offer());
-        while (!places_.empty()) {
-            const Place place = places_.front();
-            places_.pop_front();
-            explore(place);
-        }
-    }
-
-    // Every tile of a menu opens its own screen, and every tile that the variant has is there.
-    void checkMenus() {
-        std::set<std::tuple<QString, QString, QString>> found;
-        for (const Tapped& tapped : tiles_) {
-            bool inMenu = false, known = false, right = false;
-            for (const MenuTile& entry : menuTiles) {
-                if (tapped.screen != entry.menu) continue;
-                inMenu = true;
-                if (tapped.tile != app_.words(entry.tile)) continue;
-                known = true;
-                if (tapped.opened != entry.page) continue;
-                right = true;
-                found.insert({entry.menu, entry.tile, entry.page});
-            }
-            const QString tile = "the tile " + tapped.tile + " of " + tapped.screen;
-            if (inMenu && !known) faults << tile + " is none of that menu's";
-            if (known && !right)
-                faults << tile + " opens " + (tapped.opened.isEmpty() ? "nothing" : tapped.opened);
-        }
+// Every tile of a menu opens its own screen, and every tile that the variant has is there.
+void checkMenus(Walk& walk, const Variant& variant) {
+    std::set<std::tuple<QString, QString, QString>> found;
+    for (const Walk::TileTap& tapped : walk.tileTaps) {
+        bool inMenu = false, known = false, right = false;
         for (const MenuTile& entry : menuTiles) {
-            const bool due = expectation(entry.page, variant_) == Expected::Reached &&
-                             (!entry.shown || entry.shown(variant_));
-            if (due && reached.contains(entry.menu) &&
-                !found.contains({entry.menu, entry.tile, entry.page})) {
-                faults
-                    << QString("%1 never shows its tile %2, to %3").arg(entry.menu, entry.tile, entry.page);
-            }
+            if (tapped.screen != entry.menu) continue;
+            inMenu = true;
+            if (tapped.tile != walk.words(entry.tile)) continue;
+            known = true;
+            if (tapped.opened != entry.page) continue;
+            right = true;
+            found.insert({entry.menu, entry.tile, entry.page});
         }
+        const std::string tile = ("the tile " + tapped.tile + " of " + tapped.screen).toStdString();
+        EXPECT_TRUE(!inMenu || known) << tile << " is none of that menu's";
+        EXPECT_TRUE(!known || right) << tile << " opens "
+                                     << (tapped.opened.isEmpty() ? "nothing" : tapped.opened.toStdString());
     }
-
-    Names reached;
-    QStringList faults;
-
-private:
-    using Key = std::pair<QString, int>;
-
-    // Each control once from the state of the arrival; then each control that changed the screen in place
-    // again, followed by the validate button or by any control that it brought into view.
-    void explore(const Place& place) {
-        at_ = nullptr;
-        if (!goTo(place)) return;
-        std::vector<Step> arrival = choices();
-        std::set<Key> offered;
-        for (const Step& step : arrival) offered.insert({step.name, step.nth});
-        std::vector<Step> inPlace;
-        for (const Step& step : arrival) {
-            if (!isAt() && !goTo(place)) return;
-            if (!has(step)) continue;
-            const QStringList before = looks();
-            if (!attempt(place, step) && isAt() && looks() != before) inPlace.push_back(step);
-            if (isAt() && looks() != before) at_ = nullptr;
-        }
-        const QString validate = app_.words("VALIDER");
-        for (const Step& first : inPlace) {
-            std::vector<Step> next;
-            for (int round = 0; round == 0 || !next.empty(); ++round) {
-                if (!goTo(place)) return;
-                if (!has(first)) break;
-                take(place, first);
-                if (!isAt()) break;
-                if (round == 0) {
-                    for (const Step& step : choices()) {
-                        const bool shown = !offered.contains({step.name, step.nth});
-                        if (shown || (step.name == validate && step.name != first.name)) next.push_back(step);
-                    }
-                    if (next.empty()) break;
-                }
-                const Step step = next.back();
-                next.pop_back();
-                if (has(step)) attempt(place, step);
-            }
-        }
+    for (const MenuTile& entry : menuTiles) {
+        const bool due = expectation(entry.page, variant) == Expected::Reached &&
+                         (!entry.shown || entry.shown(variant)) && walk.reached.contains(entry.menu);
+        EXPECT_TRUE(!due || found.contains({entry.menu, entry.tile, entry.page}))
+            << entry.menu << " never shows its tile " << entry.tile << ", to " << entry.page;
     }
-
-    // Taps; a screen reached for the first time joins the places to explore.
-    bool attempt(const Place& place, const Step& step) {
-        const std::optional<QString> opened = take(place, step);
-        if (opened && explored_.insert(*opened + ':' + openedOffer_).second) {
-            places_.push_back({history_, *opened});
-            places_.back().steps.back().descends = true;
-        }
-        // What opens a screen and comes back changes nothing that the way to another needs.
-        if (opened) history_.pop_back();
-        return opened.has_value();
-    }
-
-    bool has(const Step& step) {
-        try {
-            return !app_.find(step.name, step.nth).isHidden();
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-    }
-
-    // The controls that the screen offers, whatever their order.
-    QString offer() {
-        QStringList names;
-        for (const Step& step : choices()) names << step.name;
-        names.sort();
-        return names.join('|');
-    }
-
-    // What the screen shows of its controls: their names and values.
-    QStringList looks() {
-        QStringList shown;
-        for (QWidget* widget : User::visibleWidgets(app_.top())) {
-            if (!widget->accessibleName().isEmpty())
-                shown << widget->accessibleName() + widget->accessibleDescription();
-        }
-        return shown;
-    }
-
-    // Each tap on a tile: the screen, the tile's name and the screen that it opened, if any.
-    struct Tapped {
-        QString screen, tile, opened;
-    };
-    std::vector<Tapped> tiles_;
-
-    struct Watcher final : QObject {
-        explicit Watcher(Walk& walk) : walk(walk) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::ChildAdded) {
-                if (auto* screen = dynamic_cast<Screen*>(static_cast<QChildEvent*>(event)->child())) {
-                    walk.note(*screen);
-                }
-            }
-            return false;
-        }
-        Walk& walk;
-    };
-
-    void note(const Screen& screen) { reached.insert(classOf(screen)); }
-
-    // Keeps an eye on the navigator, which a restart replaces.
-    void watch() {
-        Navigator& navigator = app_.context().navigator;
-        if (watched_ == &navigator) return;
-        navigator.installEventFilter(&watcher_);
-        watched_ = &navigator;
-    }
-
-    // By the login screen's own form, or by plugging in the cable of the embedded screen.
-    void logIn() {
-        watch();
-        if (variant_.embedded) {
-            app_.machine.serialPort.plug();
-        } else {
-            app_.tap("CONNECTION_LOCALE").key(Qt::Key_A, Qt::ControlModifier).type("127.0.0.1");
-            app_.key(Qt::Key_Tab).type(QString::number(app_.heatPump.port())).tap("CONTINUE");
-        }
-        for (int waits = 0; app_.depth() < 2 || !app_.context().connection.is<DeviceConnectedState>();
-             ++waits) {
-            if (waits == 100) throw std::runtime_error("the login screen never gives way to the home screen");
-            app_.wait(100ms);
-            watch();
-        }
-        app_.update();
-    }
-
-    bool isAt() { return at_ && app_.depth() == depth_ && &app_.top() == at_; }
-
-    // Back to the home screen and its first state, and the same taps again from there.
-    bool goTo(const Place& place) {
-        at_ = nullptr;
-        if (!app_.context().connection.is<DeviceConnectedState>()) logIn();
-        app_.context().navigator.popUntil(route::home);
-        app_.controller() = pristine_.controller;
-        app_.store() = pristine_.store;
-        app_.update();
-        // Without the reminders that the home screen opens by itself.
-        closeAbove(2);
-        history_.clear();
-        for (const Step& step : place.steps) {
-            if (!has(step)) {
-                faults << place.page + " is no longer reached by " + path(place.steps);
-                return false;
-            }
-            const std::size_t depth = app_.depth();
-            tap(step);
-            if (!step.descends) closeAbove(depth);
-        }
-        if (app_.page() != place.page) {
-            faults << path(place.steps) + " leads to " + app_.page() + " instead of " + place.page;
-            return false;
-        }
-        at_ = &app_.top();
-        depth_ = app_.depth();
-        return true;
-    }
-
-    // What the screen offers to tap: tiles, buttons and arrows, but of a keyboard only its check key, and
-    // not the ways back.
-    std::vector<Step> choices() {
-        std::vector<Step> steps;
-        const Names ways = {app_.words("RETOUR"), app_.words("ACCUEIL")};
-        for (QWidget* widget : User::visibleWidgets(app_.top())) {
-            auto* control = dynamic_cast<Pressable*>(widget);
-            if (!control || !control->acts() || ways.contains(control->accessibleName())) continue;
-            bool key = false;
-            for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-                key |= dynamic_cast<NumericKeyboard*>(parent) || dynamic_cast<AzertyKeyboard*>(parent);
-            }
-            if (key && control->accessibleName() != app_.words("VALIDER")) continue;
-            const QString name = control->accessibleName();
-            int nth = 0;
-            while (&app_.find(name, nth) != widget) ++nth;
-            steps.push_back({name, nth});
-        }
-        return steps;
-    }
-
-    void tap(const Step& step) {
-        history_.push_back(step);
-        app_.tap(step.name, step.nth);
-        if (app_.page() == "PasswordPage") typeCode(step.name);
-        watch();
-        // The walk reads the screens in French.
-        if (app_.translations().locale() != "fr") app_.translations().setLocale("fr");
-    }
-
-    // The keypad of a protected level, by the tile that asked for it.
-    void typeCode(const QString& level) {
-        const PacValues& store = app_.store();
-        const auto stored = [](const auto& code) {
-            return QString::fromLatin1(reinterpret_cast<const char*>(code.data()), 4);
-        };
-        QString code;
-        if (level == app_.words("INSTALLATION")) code = stored(store.sInstall_PAC_III.auc8PW_Installateur);
-        if (level == app_.words("MAINTENANCE")) code = stored(store.sInstall_PAC_III.auc8PW_Maintenance);
-        if (level == app_.words("USINE")) {
-            const S_DATE& today = store.cyclRegT1.sDate;
-            code = QString("%1%2")
-                       .arg(today.Date + buildSettings::factoryCodeOffset)
-                       .arg(today.Year + today.Month);
-        }
-        if (variant_.embedded) {
-            for (const QChar digit : code.left(4)) app_.tap(QString(digit));
-        } else {
-            app_.type(code.left(4));
-        }
-        app_.validate();
-    }
-
-    // Closes what the last tap opened, the link permitting.
-    void closeAbove(std::size_t depth) {
-        if (!app_.context().connection.is<DeviceConnectedState>()) return;
-        while (app_.depth() > depth) app_.context().navigator.close(app_.top());
-        app_.wait(0ms);
-    }
-
-    // Taps once, and comes back; gives the class of the screen that the tap opened.
-    std::optional<QString> take(const Place& place, const Step& step) {
-        const bool tile = dynamic_cast<PacButton*>(&app_.find(step.name, step.nth));
-        const Screen* before = &app_.top();
-        tap(step);
-        const QString landed = app_.depth() != depth_ || &app_.top() != before ? app_.page() : QString();
-        std::optional<QString> opened;
-        if (app_.depth() > depth_) {
-            opened = app_.page();
-            openedOffer_ = offer();
-        }
-        if (tile) tiles_.push_back({place.page, step.name, landed});
-        closeAbove(depth_);
-        return opened;
-    }
-
-    static QString path(const std::vector<Step>& steps) {
-        QStringList names;
-        for (const Step& step : steps) names << step.name;
-        return names.isEmpty() ? "the home screen" : names.join(" > ");
-    }
-
-    Variant variant_;
-    App app_;
-    struct {
-        PacValues store, controller;
-    } pristine_;
-    Watcher watcher_{*this};
-    Navigator* watched_ = nullptr;
-    std::vector<Step> history_;  // since the last return to the home screen
-    Screen* at_ = nullptr;
-    std::size_t depth_ = 0;
-    std::deque<Place> places_;
-    // Each screen once for each set of controls that it offers on arrival.
-    Names explored_;
-    QString openedOffer_;
-};
+}
 
 class EveryScreen : public testing::TestWithParam<Variant> {};
 
 TEST_P(EveryScreen, IsReachedFromTheLoginScreenByTapsAlone) {
     const Variant variant = GetParam();
-    Walk walk(variant);
+    Walk walk({.model = variant.model,
+               .arrange = [&variant](PacValues& pump) { install(pump, variant.installation); },
+               .embedded = variant.embedded});
     walk.run();
-    walk.checkMenus();
     for (const QString& fault : walk.faults) ADD_FAILURE() << fault.toStdString();
+    checkMenus(walk, variant);
 
     const Names declared = declaredScreens();
     EXPECT_GT(declared.size(), 100u);
