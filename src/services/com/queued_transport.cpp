@@ -11,7 +11,6 @@
 namespace kelvio {
 namespace {
 
-constexpr Millis writeGap = 200ms;
 constexpr Millis longestSilence = 10s;
 
 // The self-update frames fold their control bits into `scom`; a received frame never does.

@@ -27,6 +27,9 @@ struct LinkSettings {
 // writes and times out, the road from a received frame to the store, and the receive watchdog.
 class QueuedTransport : public ICOMService {
 public:
+    // Two writes are always more than this apart.
+    static constexpr Millis writeGap = 200ms;
+
     void disconnect() override;
     void sendTrame(const Frame& frame, bool noWait = false, Completer<SendResult> done = {}) override;
 

@@ -3,16 +3,6 @@
 #include "platform/console.h"
 
 namespace kelvio {
-namespace {
-
-constexpr LinkSettings tcpSettings{.queueDelay = 100ms,
-                                   .pumpPeriod = 25ms,
-                                   .answerTimeout = 5s,
-                                   .watchdogPeriod = 5s,
-                                   .enveloped = true,
-                                   .logsReceiving = true};
-
-}  // namespace
 
 TCPConnectionService::TCPConnectionService(Services& services) : SocketTransport(services, tcpSettings) {}
 

@@ -4,6 +4,14 @@
 
 namespace kelvio {
 
+// The pacing of the direct link.
+inline constexpr LinkSettings tcpSettings{.queueDelay = 100ms,
+                                          .pumpPeriod = 25ms,
+                                          .answerTimeout = 5s,
+                                          .watchdogPeriod = 5s,
+                                          .enveloped = true,
+                                          .logsReceiving = true};
+
 // The direct link to a controller on the local network.
 class TCPConnectionService final : public SocketTransport {
 public:

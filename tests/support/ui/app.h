@@ -20,7 +20,10 @@ struct Setup {
     std::function<void(TestPlatform&)> prepare;
 };
 
-// The whole program, off screen and on the hand-driven clock, beside a fake controller.
+// The whole program, off screen and on the hand-driven clock, beside a fake controller. With
+// KELVIO_PAGE_TIMES naming a file, its window is 1920 × 1080, and every screen that opens adds a line to that
+// file: its class and the milliseconds from the tap, key or `open` that opened it (or, for a screen that
+// opened by itself, from its arrival) to the end of its first paint.
 class App final : public User {
 public:
     enum class Start { AtLogin, Connected };
@@ -48,6 +51,7 @@ public:
 
     template <class Opened, class... Arguments>
     App& open(Arguments&&... arguments) {
+        startOpening();
         return push(new Opened(context(), std::forward<Arguments>(arguments)...));
     }
     App& openRoute(const QString& name);
@@ -64,9 +68,13 @@ public:
     FakeController heatPump;
 
 private:
+    class PageTimes;
+
     QWidget& screen() override { return top(); }
+    void startOpening();
     App& push(Screen* screen);
 
+    std::unique_ptr<PageTimes> pageTimes_;
     std::unique_ptr<Application> application_;
 };
 
