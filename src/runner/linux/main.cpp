@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
@@ -39,9 +38,8 @@ int main(int argc, char** argv) {
 
     QWidget& window = controller->view();
     window.setWindowTitle(mainWindowTitle);
+    window.setWindowIcon(windowIcon());
     window.move(mainWindowOrigin);
     window.show();
-    // Once the first screen is up: reading and scaling the picture is a good part of the start-up.
-    QTimer::singleShot(0, &window, [&window] { window.setWindowIcon(windowIcon()); });
     return QApplication::exec();
 }
