@@ -8,21 +8,6 @@
 #include "engine/window_size_plugin.h"
 #include "runner/placement.h"
 
-namespace {
-
-// X takes no window icon of more than 256 kB, which the 256-pixel picture alone exceeds: the window would
-// have none at all. Smaller pictures of it serve every panel and task bar.
-QIcon windowIcon() {
-    const QPixmap picture(":/kelvio.ico");
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    return icon;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace kelvio;
 
@@ -38,7 +23,8 @@ int main(int argc, char** argv) {
 
     QWidget& window = controller->view();
     window.setWindowTitle(mainWindowTitle);
-    window.setWindowIcon(windowIcon());
+    // The pictures of the icon that X can take: the 256-pixel one alone is too large for it.
+    window.setWindowIcon(QIcon(":/kelvio-window.ico"));
     window.move(mainWindowOrigin);
     window.show();
     return QApplication::exec();
