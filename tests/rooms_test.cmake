@@ -1,0 +1,27 @@
+# Every include of src/ must keep to the order of the rooms in src/CMakeLists.txt: a room may include
+# only itself and those above it. The engine knows only app/entry.h; the program knows only the engine.
+cmake_policy(VERSION 3.22)
+
+set(rooms paccom rules platform services bloc style widgets pages app)
+set(engine_sees engine app/entry.h)
+set(runner_sees runner engine)
+
+file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*.h ${FOLDER}/*.cpp)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" room ${file})
+    file(STRINGS ${FOLDER}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(include IN LISTS includes)
+        string(REGEX REPLACE ".*\"(.*)\".*" "\\1" header "${include}")
+        string(REGEX MATCH "^[^/]+" other ${header})
+        list(FIND rooms ${room} below)
+        list(FIND rooms ${other} above)
+        if(DEFINED ${room}_sees)
+            if(other IN_LIST ${room}_sees OR header IN_LIST ${room}_sees)
+                continue()
+            endif()
+        elseif(below GREATER -1 AND above GREATER -1 AND above LESS_EQUAL below)
+            continue()
+        endif()
+        message(SEND_ERROR "src/${file} includes ${header}, which its room may not see")
+    endforeach()
+endforeach()
