@@ -1,6 +1,7 @@
 #include "engine/view_controller.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 

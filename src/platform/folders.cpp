@@ -19,7 +19,7 @@ Folders systemFolders() {
 #else
     const QString standard = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString downloads = !standard.isEmpty() && QDir(standard).exists() ? standard : QDir::homePath();
-    const QString home = downloads;
+    const QString& home = downloads;
 #endif
     const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return {.home = home,

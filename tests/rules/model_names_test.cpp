@@ -1,6 +1,7 @@
 #include "rules/model_names.h"
 
 #include <gmock/gmock.h>
+#include <QStringList>
 
 #include "paccom/pac_values.h"
 

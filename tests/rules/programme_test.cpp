@@ -1,6 +1,7 @@
 #include "rules/programme.h"
 
 #include <gmock/gmock.h>
+#include <QStringList>
 
 namespace kelvio {
 namespace {

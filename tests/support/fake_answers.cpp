@@ -69,12 +69,12 @@ Frame cyclicFrame(LIEN_COM board, const PacValues& values) {
 
 Frame answerTo(const Frame& request, PacValues& values) {
     const bool reads = request.ctrl == CONTROL::Read;
-    const Frame answer{.destination = LIEN_COM::Screen,
-                       .source = request.destination,
-                       .com = request.com,
-                       .scom = request.scom,
-                       .ctrl = request.ctrl,
-                       .data = reads ? read(request, values) : write(request, values)};
+    Frame answer{.destination = LIEN_COM::Screen,
+                 .source = request.destination,
+                 .com = request.com,
+                 .scom = request.scom,
+                 .ctrl = request.ctrl,
+                 .data = reads ? read(request, values) : write(request, values)};
     // Decoding the answer keeps the records of a write, just as it will in the program.
     if (!reads) FrameParser::parseFrame(answer, values);
     return answer;

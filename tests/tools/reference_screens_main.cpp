@@ -2,6 +2,7 @@
 // For the checks of the Windows program: saves in DIR how the first screens look here at that size, and
 // prints where their controls stand, as lines of "LABEL X Y".
 
+#include <QApplication>
 #include <cstdio>
 
 #include "platform/console.h"

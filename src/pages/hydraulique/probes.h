@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paccom/records/parameters.h"
+#include "paccom/records/status.h"
 #include "pages/kit/page.h"
 
 // The room probe of a zone. Probe numbers are held from 0 and shown from 1.

@@ -28,7 +28,7 @@ Page::Page(const Context& context, const Text& title) : Page(context, title, Bar
 Page::Page(const Context& context, const Text& title, Bars bars)
     : Screen(context), bars_(bars), body_(new Board) {
     const auto status = [this] {
-        const TopbarStatus now = topbarStatus(store());
+        TopbarStatus now = topbarStatus(store());
         // The embedded screen stays lit while it shows a fault.
         Backlight& backlight = services().platform.backlight;
         if (now.alarm != 0 && isEmbedded() && !backlight.isKeptOn()) backlight.keepOn();

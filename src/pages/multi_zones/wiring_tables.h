@@ -2,6 +2,7 @@
 
 #include "pages/kit/page.h"
 #include "rules/wiring.h"
+#include "widgets/selector.h"
 
 // Which output drives each water group and each zone. It all goes out with the wizard.
 namespace kelvio {

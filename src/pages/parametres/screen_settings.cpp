@@ -107,7 +107,8 @@ Control* RedimensionPage::marginRow(int side) {
     };
     // Beyond a quarter of the window, too little of the page would be left to undo it.
     const auto raise = [this, &margin, side] {
-        if (margin + 1 <= (window()->*sides[side].extent)() / 4) ++margin;
+        const int quarter = (window()->*sides[side].extent)() / 4;
+        if (margin + 1 <= quarter) ++margin;
         savePadding();
     };
     // Only holding the button takes the last pixel away.

@@ -97,7 +97,7 @@ TEST(Login, AnAddressThatLeadsNowhereGivesTheFormAgain) {
 
 TEST(Login, RequestsAreRepeatedWhileTheDownloadIsSlowAndNotOnceItIsDone) {
     App app;
-    app.heatPump.intercept = [&app, first = true](const Frame&) mutable {
+    app.heatPump.intercept = [first = true](const Frame&) mutable {
         // The first answer is lost on its way, and comes by itself 4.5 s later.
         return std::exchange(first, false);
     };

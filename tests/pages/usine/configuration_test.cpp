@@ -19,7 +19,7 @@ testing::Matcher<Frame> IsModel(const char* model, const char* config = "00 00 0
 // The first tap only scrolls the switch into view: it is the state at its right that acts.
 User& flip(User& user, const char* label) {
     QWidget& row = user.find(label);
-    return user.tap(row).tap(row, QPointF(row.width() - 10, row.height() / 2));
+    return user.tap(row).tap(row, QPoint(row.width() - 10, row.height() / 2));
 }
 
 QString serialOf(App& app) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "app/application.h"
 #include "pages/kit/kit.h"
 #include "pages/navigator.h"
@@ -85,7 +87,9 @@ inline App connected(const Setup& setup = {}) {
     return App(setup, App::Start::Connected);
 }
 
-inline App connected(std::function<void(PacValues&)> arrange) {
+// Deduced, so that a braced list always means a Setup.
+template <std::invocable<PacValues&> Arrange>
+App connected(Arrange arrange) {
     return connected({.arrange = std::move(arrange)});
 }
 

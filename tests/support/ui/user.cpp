@@ -20,7 +20,7 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 std::vector<QWidget*> namedWidgets(QWidget& root, const QString& name) {
     std::vector<QWidget*> found = User::visibleWidgets(root);
     std::erase_if(found, [&](QWidget* widget) { return widget->accessibleName() != name; });
-    std::ranges::stable_partition(found, [](QWidget* widget) {
+    std::stable_partition(found.begin(), found.end(), [](QWidget* widget) {
         return widget->focusPolicy() != Qt::NoFocus || widget->findChild<QWidget*>();
     });
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <QEvent>
 
 #include "platform/translations.h"
 #include "support/manual_clock.h"
