@@ -1,6 +1,7 @@
 #include "support/ui/app.h"
 
 #include <cxxabi.h>
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include "bloc/device_connection_bloc.h"
