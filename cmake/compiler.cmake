@@ -26,8 +26,10 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND CMAKE_HOST_UNIX)
-    # Relative paths let several checkouts share one cache; the rest lets it hold precompiled headers.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    # A precompiled header holds the paths of the headers that made it, and another checkout's would
+    # bring in its own copies of them: each checkout keeps entries of its own. The rest lets the cache
+    # hold precompiled headers.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_NAMESPACE=${PROJECT_SOURCE_DIR}
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 
