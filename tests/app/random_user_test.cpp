@@ -69,7 +69,7 @@ private:
 // whose records fill with noise. After each lost link the login screen must show, and a new link must work.
 class RandomRun {
 public:
-    explicit RandomRun(std::uint32_t seed) : random_(seed) {
+    RandomRun(const Setup& setup, std::uint32_t seed) : app(setup), random_(seed) {
         app.services().relay = relay.address();
         app.heatPump.intercept = [this](const Frame& request) {
             noteRead(request);
@@ -236,6 +236,8 @@ private:
                 frame.data[pick(int(frame.data.size()))] = std::uint8_t(pick(256));
         }
         FrameParser::parseFrame(frame, values);
+        // The program reads the configuration again.
+        if (chance(2)) values.cyclRegT1.sStatutPac.ModifConfig = 1;
     }
 
     void endStall() {
@@ -243,6 +245,7 @@ private:
         stallEnds_.reset();
     }
 
+    bool embedded() { return app.services().config.isEmbedded(); }
     bool isConnected() { return app.context().connection.is<DeviceConnectedState>(); }
     bool isConnecting() {
         const DeviceConnectionBloc& link = app.context().connection;
@@ -292,7 +295,12 @@ private:
         app.heatPump.recover();
         if (chance(3)) app.heatPump.values = pristine_;
         idle_ = 0;
-        const bool formShows = app.page() == "LoginPage";
+        if (embedded()) {
+            // The screen connects by itself once its cable is plugged in again.
+            app.machine.serialPort.unplug();
+            app.machine.serialPort.plug();
+        }
+        const bool formShows = app.page() == "LoginPage" && !embedded();
         if (formShows) app.resize({768, 432});
         switch (formShows ? pick(3) : 0) {
             case 0: app.connect(); break;
@@ -309,7 +317,8 @@ private:
         }
         app.wait(3s);
         ASSERT_TRUE(isConnected()) << "a new link fails";
-        EXPECT_EQ(app.page(), "MyHomePage") << "on a new link";
+        // The home screen, or the embedded screen's anode reminder in front of it.
+        EXPECT_NE(app.page(), "LoginPage") << "on a new link";
     }
 
     inline static const std::vector<Qt::Key> keys{
@@ -329,13 +338,14 @@ private:
     int idle_ = 0, inDemo_ = 0;
 };
 
-TEST(RandomUser, NothingItDoesAndNoFaultOfTheLinkBreaksTheProgram) {
+void driveAtRandom(const Setup& setup, int actionsByDefault) {
     const auto seed = std::uint32_t(setting("KELVIO_SEED", 2026));
-    const int actions = setting("KELVIO_ACTIONS", 1000);
+    const int actions = setting("KELVIO_ACTIONS", actionsByDefault);
     // Unbuffered, so that it shows before any crash.
     std::fprintf(stderr, "random user: KELVIO_SEED=%u KELVIO_ACTIONS=%d\n", seed, actions);
     HangWatch watch(seed);
-    RandomRun run(seed);
+    RandomRun run(setup, seed);
+    if (setup.embedded) run.app.machine.serialPort.plug();
     run.app.connect();
     for (int action = 1; action <= actions; ++action) {
         watch.reached(action);
@@ -348,6 +358,15 @@ TEST(RandomUser, NothingItDoesAndNoFaultOfTheLinkBreaksTheProgram) {
     }
     std::fprintf(stderr, "random user: %d actions, %d lost links, %d new links, %zu screens\n", actions,
                  run.losses, run.newLinks, run.screens.size());
+}
+
+TEST(RandomUser, NothingItDoesAndNoFaultOfTheLinkBreaksTheProgram) {
+    driveAtRandom({}, 1000);
+}
+
+TEST(RandomUser, NorTheEmbeddedScreenOnItsCable) {
+    // Fewer: the screen saves its preferences at every read of the cable.
+    driveAtRandom({.embedded = true}, 300);
 }
 
 }  // namespace
