@@ -4,6 +4,7 @@
 #include "bloc/device_connection_bloc.h"
 #include "bloc/pac_values_bloc.h"
 #include "pages/navigator.h"
+#include "style/font.h"
 
 namespace kelvio {
 
@@ -23,13 +24,14 @@ struct Application::MyApp {
     Context context;
 };
 
-Application::Application(Platform& platform, const Config& config)
+Application::Application(Platform& platform, const Config& config, QSize size)
     : services_(platform, config), ui_{platform.clock, theme_, translations_}, restartRoot_([this] {
           later(this, [this] { startRoot(); });
       }) {
     setPalette(QPalette(colors::page));
     setAutoFillBackground(true);
     paddings_.load(services_.config, services_.preferences);
+    if (size.isValid()) resize(size);
     startRoot();
 }
 
@@ -48,6 +50,10 @@ void Application::startRoot() {
     connect(&root_->values, &PacValuesBloc::stateChanged, &navigator, [this] { fitWindow(); });
 
     fitWindow();
+    // Qt lays an entry box out before the box sets its font. With the fields' font as everyone's, that
+    // first layout costs no font of the system's and no second font engine.
+    QApplication::setFont(screenFont(theme_.textFormFieldFontSize));
+    setFont(QApplication::font());
     navigator.pushNamed(route::login);
     navigator.show();
 }

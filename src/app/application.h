@@ -13,7 +13,8 @@ namespace kelvio {
 // The whole program in one widget. It holds what outlives a restart, around the root that does not.
 class Application : public QWidget {
 public:
-    Application(Platform& platform, const Config& config);
+    // At `size` from the start, when it is known.
+    Application(Platform& platform, const Config& config, QSize size = {});
     ~Application() override;
 
     Services& services() { return services_; }

@@ -18,7 +18,7 @@ class Program final : private SystemPlatform, public Application {
 public:
     explicit Program(Host& host)
         : SystemPlatform([&host](const QString& title) { host.setWindowTitle(title); }),
-          Application(platform(), desktopConfig()) {}
+          Application(platform(), desktopConfig(), host.viewSize()) {}
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ class Host {
 public:
     // The command line, without the program's name.
     virtual QStringList arguments() const = 0;
+    // The size that the root widget will have, so that its first screen is laid out only once.
+    virtual QSize viewSize() const = 0;
     // Calls the native side of a channel, later, from the event loop. A method that has none is logged.
     virtual void invoke(const QString& channel, const QString& method, const QString& argument) = 0;
 

@@ -87,6 +87,10 @@ QWidget* Engine::start(QWidget& view) {
     return nullptr;
 }
 
+QSize Engine::viewSize() const {
+    return view_ ? view_->size() : QSize();
+}
+
 void Engine::invoke(const QString& channel, const QString& method, const QString& argument) {
     messenger_.send(channel, method, argument);
 }

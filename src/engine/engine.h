@@ -31,6 +31,7 @@ public:
     PluginRegistrar registrar() { return {messenger_, *view_}; }
 
     QStringList arguments() const override { return arguments_; }
+    QSize viewSize() const override;
     void invoke(const QString& channel, const QString& method, const QString& argument) override;
     Nanos processMessages() override;
 

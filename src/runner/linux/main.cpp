@@ -6,11 +6,13 @@
 
 #include "engine/view_controller.h"
 #include "engine/window_size_plugin.h"
+#include "runner/linux/font_configuration.h"
 #include "runner/placement.h"
 
 int main(int argc, char** argv) {
     using namespace kelvio;
 
+    useProgramFontConfiguration();
     EngineProject project("data");
     if (argc > 1) project.entryPointArguments.assign(argv + 1, argv + argc);
     auto engine = Engine::create(project);
