@@ -46,13 +46,18 @@ kelvio_precompiled(standard HEADERS ${KELVIO_STANDARD_HEADERS})
 kelvio_precompiled(core LINK Qt6::Core HEADERS ${KELVIO_CORE_HEADERS})
 kelvio_precompiled(widgets LINK Qt6::Widgets HEADERS ${KELVIO_WIDGET_HEADERS})
 
-# kelvio_program_library(<target> <folder> <source>...)
-# A library that the engine can load: <folder>/data/app.so, under that name on Windows too.
-function(kelvio_program_library target folder)
+# kelvio_loadable_library(<target> <folder> <name> <source>...)
+# A library that the program loads as it runs: <folder>/data/<name>.so, under that name on Windows too.
+function(kelvio_loadable_library target folder name)
     add_library(${target} MODULE ${ARGN})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PRIVATE Qt6::Widgets)
     target_link_options(${target} PRIVATE LINKER:--no-undefined)
-    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME app SUFFIX .so
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX .so
                           LIBRARY_OUTPUT_DIRECTORY ${folder}/data)
+endfunction()
+
+# kelvio_program_library(<target> <folder> <source>...): the library that the engine loads, data/app.so.
+function(kelvio_program_library target folder)
+    kelvio_loadable_library(${target} ${folder} app ${ARGN})
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
 endfunction()

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QApplication>
+
 #include "app/routes.h"
 #include "bloc/device_connection_bloc.h"
 #include "bloc/pac_values_bloc.h"

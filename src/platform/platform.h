@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/network.h"
 #include "platform/serial_port.h"
 
 namespace kelvio {
@@ -71,6 +72,7 @@ struct Platform {
     const Folders& folders;
     ProtectedStore& protectedStore;
     SerialPort& serialPort;
+    Network& network;
     Backlight& backlight;
     NativeChannels& channels;
     ProcessRunner& processes;

@@ -1,11 +1,13 @@
 #include "platform/system_platform.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
 
 #include "platform/console.h"
 #include "platform/protected_file.h"
 #include "platform/system_backlight.h"
+#include "platform/system_network.h"
 #include "platform/system_serial_port.h"
 
 namespace kelvio {
@@ -60,11 +62,13 @@ struct SystemPlatform::Forms {
     Folders folders = systemFolders();
     ProtectedFile protectedStore{folders.protectedStore};
     std::unique_ptr<SerialPort> serialPort = makeSystemSerialPort(clock);
+    LibraryNetwork network{QCoreApplication::applicationDirPath() + "/data/network.so"};
     SystemBacklight backlight;
     UnansweredChannels channels;
     SystemProcessRunner processes;
     HostWindowTitle window;
-    Platform platform{clock, folders, protectedStore, *serialPort, backlight, channels, processes, window};
+    Platform platform{clock,     folders,  protectedStore, *serialPort, network,
+                      backlight, channels, processes,      window};
 };
 
 SystemPlatform::SystemPlatform(TitleSetter setWindowTitle)

@@ -6,10 +6,15 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/protected_file.h"
 #include "platform/system_backlight.h"
+#include "platform/system_network.h"
+#include "support/console_capture.h"
 #include "support/test_platform.h"
 
 namespace kelvio {
@@ -33,6 +38,49 @@ TEST(ProtectedFile, KeepsItsTextsForTheOwnerAlone) {
     EXPECT_EQ(ProtectedFile(path).value("ip"), "10.0.0.2");
     EXPECT_TRUE(ProtectedFile(path).remove("ip"));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(LibraryNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray heard;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket* peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead, peer, [&heard, peer] {
+            heard += peer->readAll();
+            peer->write("pong");
+        });
+    });
+
+    LibraryNetwork network(KELVIO_NETWORK_LIBRARY);
+    QEventLoop loop;
+    QByteArray answer;
+    std::unique_ptr<TcpSocket> socket;
+    socket = network.socket({
+        .connected = [&] { socket->write("ping"); },
+        .readable =
+            [&] {
+                answer += socket->readAll();
+                loop.quit();
+            },
+        .failed = [&](const QString&) { loop.quit(); },
+    });
+    ASSERT_TRUE(socket);
+    EXPECT_FALSE(socket->isConnected());
+    socket->connectToHost("127.0.0.1", server.serverPort());
+    QTimer::singleShot(5s, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(socket->isConnected());
+    EXPECT_EQ(heard, "ping");
+    EXPECT_EQ(answer, "pong");
+}
+
+TEST(LibraryNetwork, WithoutItsLibraryGivesNoSocketAndSaysWhyEachTime) {
+    const ConsoleCapture console;
+    LibraryNetwork network("nowhere/network.so");
+    EXPECT_EQ(network.socket({}), nullptr);
+    EXPECT_EQ(network.socket({}), nullptr);
+    EXPECT_EQ(console.lines.filter("No network: ").size(), 2) << console.lines.join('\n').toStdString();
 }
 
 TEST(SystemBacklight, ScalesToTheRangeOfTheDevice) {

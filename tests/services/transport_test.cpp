@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "paccom/commands.h"
+#include "platform/system_network.h"
 #include "support/hex.h"
 #include "support/link_bench.h"
 
@@ -161,6 +162,21 @@ TEST(DirectTransport, SkipsWhatIsNoFrameAndWatchesOnlyOnceItHasHeard) {
     EXPECT_THAT(bench.console.lines.mid(bench.console.lines.size() - 3),
                 ElementsAre("parsed frame null", "ack command : 16_9", "ERROR 931"));
     EXPECT_THAT(bench.outcomes, ElementsAre(Key(RefusedAnswer)));
+}
+
+TEST(SocketTransports, WithoutTheNetworkLibraryFailTheAttemptAndLoadItForTheNext) {
+    for (const Link link : {Link::Tcp, Link::Relay}) {
+        LinkBench bench(link);
+        LibraryNetwork missing("nowhere/network.so");
+        bench.machine.network.use = &missing;
+        // As when nothing listens, and at once.
+        EXPECT_FALSE(bench.connect());
+        EXPECT_THAT(bench.states, ElementsAre("Connexion...", "disconnected"));
+        EXPECT_TRUE(bench.console.shows("No network: "));
+
+        bench.machine.network.use = &bench.machine.network.qt;
+        EXPECT_TRUE(bench.connect());
+    }
 }
 
 TEST(RelayTransport, KeepsTheTokenOnlyWhenAskedAndUntilRefused) {

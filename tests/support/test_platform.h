@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "network/qt_network.h"
 #include "platform/platform.h"
 #include "support/manual_clock.h"
 
@@ -69,6 +70,16 @@ private:
     std::vector<Completion> running_;
 };
 
+// Qt's sockets, unless a test hands the sockets' making to another network.
+struct TestNetwork final : Network {
+    QtNetwork qt;
+    Network* use = &qt;
+
+    std::unique_ptr<TcpSocket> socket(TcpSocket::Handlers handlers) override {
+        return use->socket(std::move(handlers));
+    }
+};
+
 struct TestWindowTitle final : WindowTitle {
     QString title;
 
@@ -90,6 +101,7 @@ public:
     Folders folders;
     TestProtectedStore protectedStore;
     TestSerialPort serialPort;
+    TestNetwork network;
     TestBacklight backlight;
     TestChannels channels;
     TestProcessRunner processes;
@@ -97,7 +109,8 @@ public:
 
 private:
     QTemporaryDir root_;
-    Platform platform_{clock, folders, protectedStore, serialPort, backlight, channels, processes, window};
+    Platform platform_{clock,     folders,  protectedStore, serialPort, network,
+                       backlight, channels, processes,      window};
 };
 
 // Empty when there is no such file.

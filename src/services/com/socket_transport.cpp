@@ -1,10 +1,8 @@
 #include "services/com/socket_transport.h"
 
-#include <QNetworkProxy>
-#include <QTcpSocket>
-
 #include "platform/byte_array.h"
 #include "platform/console.h"
+#include "services/services.h"
 
 namespace kelvio {
 
@@ -13,33 +11,40 @@ void SocketTransport::open(const QString& host, quint16 port, Completer<bool> do
     opening_ = true;
     framer_.clear();
 
-    socket_ = new QTcpSocket(&socketOwner_);
-    socket_->setProxy(QNetworkProxy::NoProxy);
-    QObject::connect(socket_, &QTcpSocket::connected, &socketOwner_, [this] {
-        opening_ = false;
-        start();
-        onOpened();
+    socket_ = services_.platform.network.socket({
+        .connected =
+            [this] {
+                opening_ = false;
+                start();
+                onOpened();
+            },
+        .readable = [this] { read(); },
+        .failed =
+            [this](const QString& reason) {
+                onSocketError(reason);
+                if (opening_) shut();
+            },
     });
-    QObject::connect(socket_, &QTcpSocket::readyRead, &socketOwner_, [this] { read(); });
-    QObject::connect(socket_, &QTcpSocket::errorOccurred, &socketOwner_, [this] {
-        onSocketError(socket_->errorString());
-        if (opening_) shut();
-    });
+    ++sockets_;
+    if (!socket_) {
+        // As a refused connection would, from the event loop.
+        later(&laterOwner_, [this, socket = sockets_] {
+            if (socket == sockets_ && opening_) shut();
+        });
+        return;
+    }
     socket_->connectToHost(host, port);
 }
 
 void SocketTransport::closeLink() {
     endConnect(false);
     if (!socket_) return;
-    socket_->disconnect(&socketOwner_);
-    socket_->abort();
-    std::exchange(socket_, nullptr)->deleteLater();
+    socket_.reset();
+    ++sockets_;
 }
 
 void SocketTransport::write(ByteView bytes) {
-    if (socket_->state() != QTcpSocket::ConnectedState) return;
-    socket_->write(toByteArray(bytes));
-    socket_->flush();  // the link may be shut before the event loop's next turn
+    if (socket_ && socket_->isConnected()) socket_->write(toByteArray(bytes));
 }
 
 void SocketTransport::read() {
@@ -48,9 +53,9 @@ void SocketTransport::read() {
     onRead();
     noteReceive();
 
-    const QTcpSocket* const source = socket_;
+    const unsigned socket = sockets_;
     for (const Envelope& message : framer_.feed(viewOf(chunk))) {
-        if (socket_ != source) return;  // the message before this one ended the link
+        if (sockets_ != socket) return;  // the message before this one ended the link
         onMessage(message);
     }
 }

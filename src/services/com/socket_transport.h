@@ -1,9 +1,8 @@
 #pragma once
 
 #include "paccom/stream_framer.h"
+#include "platform/network.h"
 #include "services/com/queued_transport.h"
-
-class QTcpSocket;
 
 namespace kelvio {
 
@@ -30,8 +29,10 @@ private:
 
     void read();
 
-    QObject socketOwner_;
-    QTcpSocket* socket_ = nullptr;
+    QObject laterOwner_;
+    std::unique_ptr<TcpSocket> socket_;
+    // Counts the sockets opened and dropped, so that a handler knows when the link it served has ended.
+    unsigned sockets_ = 0;
     EnvelopeFramer framer_;
     Completer<bool> connecting_;
     bool opening_ = false;
