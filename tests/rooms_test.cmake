@@ -5,7 +5,7 @@ cmake_policy(VERSION 3.22)
 set(rooms paccom rules platform services bloc style widgets pages app)
 set(engine_sees engine app/entry.h)
 set(runner_sees runner engine)
-set(network_sees network platform)
+set(network_sees network platform/network.h)
 
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*.h ${FOLDER}/*.cpp)
 foreach(file IN LISTS files)

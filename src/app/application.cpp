@@ -53,7 +53,9 @@ void Application::startRoot() {
 
     fitWindow();
     // Qt lays an entry box out before the box sets its font. With the fields' font as everyone's, that
-    // first layout costs no font of the system's and no second font engine.
+    // first layout costs no font of the system's and no second font engine. Widgets hear of a new
+    // application font only from the event loop: the root takes it now, so that the pages made below
+    // inherit it.
     QApplication::setFont(screenFont(theme_.textFormFieldFontSize));
     setFont(QApplication::font());
     navigator.pushNamed(route::login);

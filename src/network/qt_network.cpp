@@ -8,7 +8,7 @@ namespace {
 
 class QtTcpSocket final : public TcpSocket {
 public:
-    explicit QtTcpSocket(Handlers handlers) : socket_(new QTcpSocket) {
+    QtTcpSocket(Handlers handlers, QObject& owner) : socket_(new QTcpSocket(&owner)) {
         socket_->setProxy(QNetworkProxy::NoProxy);
         QObject::connect(socket_, &QTcpSocket::connected, socket_, std::move(handlers.connected));
         QObject::connect(socket_, &QTcpSocket::readyRead, socket_, std::move(handlers.readable));
@@ -40,7 +40,7 @@ private:
 }  // namespace
 
 std::unique_ptr<TcpSocket> QtNetwork::socket(TcpSocket::Handlers handlers) {
-    return std::make_unique<QtTcpSocket>(std::move(handlers));
+    return std::make_unique<QtTcpSocket>(std::move(handlers), sockets_);
 }
 
 }  // namespace kelvio

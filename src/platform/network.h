@@ -26,11 +26,11 @@ public:
     virtual QByteArray readAll() = 0;
 };
 
-// Null when the system's network cannot be used: the reason is then on the console.
 class Network {
 public:
     virtual ~Network() = default;
 
+    // Null when the system's network cannot be used: the reason is then on the console.
     virtual std::unique_ptr<TcpSocket> socket(TcpSocket::Handlers handlers) = 0;
 };
 

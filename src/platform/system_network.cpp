@@ -6,7 +6,7 @@
 
 namespace kelvio {
 
-std::unique_ptr<TcpSocket> LibraryNetwork::socket(TcpSocket::Handlers handlers) {
+std::unique_ptr<TcpSocket> SystemNetwork::socket(TcpSocket::Handlers handlers) {
     if (!loaded_) {
         // Never unloaded: a socket that is gone is deleted later, from the event loop.
         QLibrary library(path_);

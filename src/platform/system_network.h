@@ -5,9 +5,9 @@
 namespace kelvio {
 
 // The network of the library at `path`, loaded when the first socket is asked for.
-class LibraryNetwork final : public Network {
+class SystemNetwork final : public Network {
 public:
-    explicit LibraryNetwork(QString path) : path_(std::move(path)) {}
+    explicit SystemNetwork(QString path) : path_(std::move(path)) {}
 
     std::unique_ptr<TcpSocket> socket(TcpSocket::Handlers handlers) override;
 

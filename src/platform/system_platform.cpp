@@ -62,7 +62,7 @@ struct SystemPlatform::Forms {
     Folders folders = systemFolders();
     ProtectedFile protectedStore{folders.protectedStore};
     std::unique_ptr<SerialPort> serialPort = makeSystemSerialPort(clock);
-    LibraryNetwork network{QCoreApplication::applicationDirPath() + "/data/network.so"};
+    SystemNetwork network{QCoreApplication::applicationDirPath() + "/data/network.so"};
     SystemBacklight backlight;
     UnansweredChannels channels;
     SystemProcessRunner processes;

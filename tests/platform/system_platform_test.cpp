@@ -40,7 +40,7 @@ TEST(ProtectedFile, KeepsItsTextsForTheOwnerAlone) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(LibraryNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {
+TEST(SystemNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QByteArray heard;
@@ -52,7 +52,7 @@ TEST(LibraryNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {
         });
     });
 
-    LibraryNetwork network(KELVIO_NETWORK_LIBRARY);
+    SystemNetwork network(KELVIO_NETWORK_LIBRARY);
     QEventLoop loop;
     QByteArray answer;
     std::unique_ptr<TcpSocket> socket;
@@ -75,9 +75,9 @@ TEST(LibraryNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {
     EXPECT_EQ(answer, "pong");
 }
 
-TEST(LibraryNetwork, WithoutItsLibraryGivesNoSocketAndSaysWhyEachTime) {
+TEST(SystemNetwork, WithoutItsLibraryGivesNoSocketAndSaysWhyEachTime) {
     const ConsoleCapture console;
-    LibraryNetwork network("nowhere/network.so");
+    SystemNetwork network("nowhere/network.so");
     EXPECT_EQ(network.socket({}), nullptr);
     EXPECT_EQ(network.socket({}), nullptr);
     EXPECT_EQ(console.lines.filter("No network: ").size(), 2) << console.lines.join('\n').toStdString();

@@ -53,6 +53,7 @@ protected:
 TEST_F(Program, HostsItsLibraryUntilTheWindowCloses) {
     EXPECT_EQ(run({"close", "é", "", "-platform", "none"}), 0) << errors;
     EXPECT_EQ(output, "arguments [close|\xC3\xA9||-platform|none]\n"
+                      "view 546x307\n"
                       "size 546x307\n"
                       "events served\n"
                       "window Kelvio at 10,10\n"

@@ -164,10 +164,10 @@ TEST(DirectTransport, SkipsWhatIsNoFrameAndWatchesOnlyOnceItHasHeard) {
     EXPECT_THAT(bench.outcomes, ElementsAre(Key(RefusedAnswer)));
 }
 
-TEST(SocketTransports, WithoutTheNetworkLibraryFailTheAttemptAndLoadItForTheNext) {
+TEST(SocketTransports, WithoutTheNetworkLibraryFailTheAttemptAndConnectOnceItIsThere) {
     for (const Link link : {Link::Tcp, Link::Relay}) {
         LinkBench bench(link);
-        LibraryNetwork missing("nowhere/network.so");
+        SystemNetwork missing("nowhere/network.so");
         bench.machine.network.use = &missing;
         // As when nothing listens, and at once.
         EXPECT_FALSE(bench.connect());

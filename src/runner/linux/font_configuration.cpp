@@ -30,10 +30,10 @@ constexpr char configuration[] = R"(<?xml version="1.0"?>
 }  // namespace
 
 void useProgramFontConfiguration() {
-    if (std::getenv("FONTCONFIG_FILE")) return;
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return;
     FcConfig* config = FcConfigCreate();
     if (!config) return;
-    // Without it Qt's own start of fontconfig loads the system's configuration, as it always did.
+    // Should this fail, Qt's own start of fontconfig loads the system's configuration.
     if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration), FcTrue) &&
         FcConfigBuildFonts(config)) {
         FcConfigSetCurrent(config);

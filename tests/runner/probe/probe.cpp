@@ -21,6 +21,7 @@ class Probe final : public QWidget {
 public:
     explicit Probe(Host& host) : host_(host) {
         printLine("arguments [" + host.arguments().join('|') + "]");
+        printLine(QString("view %1x%2").arg(host.viewSize().width()).arg(host.viewSize().height()));
         host.invoke("nowhere", "nothing", {});
         if (host.arguments().contains("retitle")) host.setWindowTitle("Corvane - zoé@example.org");
 
