@@ -27,9 +27,10 @@ Lines machineLines(const PacValues& store, const S_CYCL_REG_FRI_PAC_GEO& circuit
         {"GEO : Type de Captage",
          named(source.TypeCaptage, {"Capteur", "Nappe Directe", "Nappe Barrage"}, "")},
         {"GEO : Option Freecooling", onOff(source.bFreecooling)},
+        // The ground-source board has one management code for both circulators.
         {"GEO : Circulateur Primaire : Forcé/Gestion",
          both(ouiNon(primary.bCirculateurPrimaireForce),
-              groundSourceCirculatorManagement(primary.eGestionCirculateurPrimaire))},
+              groundSourceCirculatorManagement(source.eGestionCirculateurCaptage))},
         {"GEO : Circulateur Captage : Forcé/Gestion",
          both(ouiNon(source.bCirculateurCaptageForce),
               groundSourceCirculatorManagement(source.eGestionCirculateurCaptage))},
