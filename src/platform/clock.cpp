@@ -64,6 +64,13 @@ SystemClock::SystemClock() {
     });
 }
 
+LocalTime SystemClock::localTime() const {
+    const auto sinceEpoch = std::chrono::floor<Micros>(std::chrono::system_clock::now()).time_since_epoch();
+    const Millis milliseconds = std::chrono::floor<Millis>(sinceEpoch);
+    return {QDateTime::fromMSecsSinceEpoch(milliseconds.count()),
+            static_cast<int>((sinceEpoch - milliseconds).count())};
+}
+
 void SystemClock::deadlinesChanged() {
     if (const auto deadline = nextDeadline()) {
         wakeUp_.start(std::max(*deadline - now(), 0ms));

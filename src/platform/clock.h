@@ -13,6 +13,7 @@ namespace kelvio {
 
 using namespace std::chrono_literals;
 using Millis = std::chrono::milliseconds;
+using Micros = std::chrono::microseconds;
 using Action = std::function<void()>;
 
 // Runs the action from the event loop, after the caller has returned, unless `owner` is gone by then.
@@ -20,13 +21,19 @@ void later(QObject* owner, Action action);
 
 class Timer;
 
+// The local date and time to the microsecond, which QDateTime alone does not hold.
+struct LocalTime {
+    QDateTime dateTime;  // to the millisecond
+    int microsecond{};   // past the millisecond, 0 to 999
+};
+
 // The one source of time. It must outlive its timers.
 class Clock {
 public:
     virtual ~Clock() = default;
 
     virtual Millis now() const = 0;  // monotonic
-    virtual QDateTime localTime() const = 0;
+    virtual LocalTime localTime() const = 0;
 
 protected:
     std::optional<Millis> nextDeadline() const;
@@ -70,7 +77,7 @@ public:
     SystemClock();
 
     Millis now() const override { return Millis(elapsed_.elapsed()); }
-    QDateTime localTime() const override { return QDateTime::currentDateTime(); }
+    LocalTime localTime() const override;
 
 private:
     void deadlinesChanged() override;

@@ -37,6 +37,13 @@ QString serialText(ByteView serialNumber) {
     return text.trimmed();
 }
 
+// "2024-03-05T14:07:09.123", with three more digits when the microseconds are not zero: "….123456".
+QByteArray timeStamp(const LocalTime& time) {
+    QByteArray stamp = time.dateTime.toString(u"yyyy-MM-ddTHH:mm:ss.zzz").toUtf8();
+    if (time.microsecond != 0) stamp += QByteArray::number(time.microsecond).rightJustified(3, '0');
+    return stamp;
+}
+
 std::optional<QString> readUtf8(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -76,8 +83,7 @@ bool FileWriter::addLineToLog(ByteView serialNumber, const std::function<CsvCell
     // By size, because a first write on a full disk leaves an empty file.
     const bool isNew = QFileInfo(path).size() == 0;
     const QByteArray heading = isNew ? "date;" + csvLine(header()) : QByteArray();
-    const QString stamp = clock_.localTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz");
-    return appendToFile(path, heading + stamp.toUtf8() + ';' + csvLine(cells));
+    return appendToFile(path, heading + timeStamp(clock_.localTime()) + ';' + csvLine(cells));
 }
 
 void FileWriter::newConfig() const {

@@ -9,7 +9,8 @@ namespace {
 
 enum Thumb { Lower, Upper };
 
-constexpr double nudge = 0.02;
+constexpr double nudge = 0.02;           // of the track
+constexpr double onDivision = 1e-9;      // in steps: how far rounding may leave a value from its division
 constexpr double overhangInRadii = 4.5;  // holds the touch squares and the labels
 
 bool spans(const QRectF& square, double x) {
@@ -24,16 +25,16 @@ RangeSlider::RangeSlider(Text name, Binding<Band> band, double min, double max, 
       min_(min),
       max_(max),
       divisions_(divisions),
-      fractions_(this, [this, value = std::move(band.value)] {
+      values_(this, [this, value = std::move(band.value)] {
           const Band now = value();
-          return Band{discretize(unlerp(now.lower)), discretize(unlerp(now.upper))};
+          return Band{std::clamp(now.lower, min_, max_), std::clamp(now.upper, min_, max_)};
       }) {
     named(std::move(name));
-    described([this] { return QString(label(fractions_->lower) + " / " + label(fractions_->upper)); });
+    described([this] { return QString(label(values_->lower) + " / " + label(values_->upper)); });
 }
 
 std::vector<QPointF> RangeSlider::thumbs() const {
-    return {pointAt(fractions_->lower), pointAt(fractions_->upper)};
+    return {pointAt(fractions().lower), pointAt(fractions().upper)};
 }
 
 std::optional<int> RangeSlider::pressedAt(QPointF position) {
@@ -47,8 +48,9 @@ void RangeSlider::draggedTo(int thumb, QPointF position) {
 }
 
 void RangeSlider::stepped(int thumb, int direction) {
-    const double from = thumb == Lower ? fractions_->lower : fractions_->upper;
-    moveThumb(thumb, from + static_cast<double>(direction) / divisions_);
+    const double from = thumb == Lower ? fractions().lower : fractions().upper;
+    // To the next division on that side, which is less than a step away when the thumb stands between two.
+    moveThumb(thumb, division(from + static_cast<double>(direction) / divisions_, -direction));
 }
 
 std::optional<int> RangeSlider::thumbAt(QPointF position) const {
@@ -66,51 +68,58 @@ Band RangeSlider::nudgedTowards(double x) const {
     const bool offLower = !spans(touchSquare(centres[Lower], -1), x);
     const bool offUpper = !spans(touchSquare(centres[Upper], 1), x);
 
-    Band band = *fractions_;
+    const double by = nudge * (max_ - min_);
+    Band band = *values_;
     if (offLower && x < lower) {
-        band.lower -= nudge;
+        band.lower -= by;
     } else if (offLower && x < middle) {
-        (x < upper ? band.lower : band.upper) += nudge;
+        (x < upper ? band.lower : band.upper) += by;
     } else if (offUpper && x > upper) {
-        band.upper += nudge;
+        band.upper += by;
     } else if (offUpper && x > middle) {
-        (x > lower ? band.upper : band.lower) -= nudge;
+        (x > lower ? band.upper : band.lower) -= by;
     }
     return band;
 }
 
 void RangeSlider::moveThumb(int thumb, double fraction) {
     const double step = 1.0 / divisions_;
-    Band band = *fractions_;
+    const Band at = fractions();
+    Band band = *values_;
     if (thumb == Lower) {
-        band.lower = discretize(std::min(fraction, band.upper - step));
+        band.lower = lerp(std::min(discretize(fraction), division(at.upper - step, -1)));
     } else {
-        band.upper = discretize(std::max(fraction, band.lower + step));
+        band.upper = lerp(std::max(discretize(fraction), division(at.lower + step, 1)));
     }
     report(band);
 }
 
-void RangeSlider::report(Band fractions) {
-    report_({lerp(std::clamp(fractions.lower, 0.0, 1.0)), lerp(std::clamp(fractions.upper, 0.0, 1.0))});
+void RangeSlider::report(Band values) {
+    report_({std::clamp(values.lower, min_, max_), std::clamp(values.upper, min_, max_)});
 }
 
 double RangeSlider::discretize(double fraction) const {
     return std::round(std::clamp(fraction, 0.0, 1.0) * divisions_) / divisions_;
 }
 
-QString RangeSlider::label(double fraction) const {
-    return fixed(lerp(fraction), 1) + "°c";
+double RangeSlider::division(double fraction, int towards) const {
+    const double steps = std::clamp(fraction, 0.0, 1.0) * divisions_;
+    return (towards < 0 ? std::floor(steps + onDivision) : std::ceil(steps - onDivision)) / divisions_;
+}
+
+QString RangeSlider::label(double value) const {
+    return fixed(value, 1) + "°c";
 }
 
 void RangeSlider::paint(Canvas& canvas) {
-    canvas.outline(bar(fractions_->lower, fractions_->upper), interactive() ? colors::text : colors::frame,
+    canvas.outline(bar(fractions().lower, fractions().upper), interactive() ? colors::text : colors::frame,
                    1.5);
 
     // The labels stand above their thumbs, and make way for each other when the thumbs are close.
     const std::vector<QPointF> centres = thumbs();
     const double crowding = std::max(5 * radius() - (centres[Upper].x() - centres[Lower].x()), 0.0) / 2;
-    paintValue(canvas, centres[Lower] + QPointF(-crowding, -2.5 * radius()), label(fractions_->lower));
-    paintValue(canvas, centres[Upper] + QPointF(crowding, -2.5 * radius()), label(fractions_->upper));
+    paintValue(canvas, centres[Lower] + QPointF(-crowding, -2.5 * radius()), label(values_->lower));
+    paintValue(canvas, centres[Upper] + QPointF(crowding, -2.5 * radius()), label(values_->upper));
     paintThumbs(canvas, colors::frame);
 }
 

@@ -11,8 +11,10 @@ struct Band {
     bool operator==(const Band&) const = default;
 };
 
-// Two thumbs on a scale of `divisions` steps. A dragged thumb stops one step from the other; a press beside a
-// thumb nudges it by a fiftieth of the scale. A report carries both ends, unrounded and within the bounds.
+// Two thumbs on a scale of `divisions` steps. Each thumb stands at the value given, on a division or between
+// two; a dragged thumb snaps to the nearest division and stops one step from the other, and a press beside a
+// thumb nudges it by a fiftieth of the scale. A report carries both ends within the bounds, the one that did
+// not move exactly as it was given.
 class RangeSlider final : public Track {
 public:
     RangeSlider(Text name, Binding<Band> band, double min, double max, int divisions = 40);
@@ -25,20 +27,24 @@ private:
     void stepped(int thumb, int direction) override;
     void paint(Canvas& canvas) override;
 
-    // The functions below work on fractions of the track.
     std::optional<int> thumbAt(QPointF position) const;
     Band nudgedTowards(double x) const;
+    void report(Band values);
+
+    // The functions below work on fractions of the track.
+    Band fractions() const { return {unlerp(values_->lower), unlerp(values_->upper)}; }
     void moveThumb(int thumb, double fraction);
-    void report(Band fractions);
     double discretize(double fraction) const;
+    // The division at or below the fraction (`towards` -1), or at or above it (1).
+    double division(double fraction, int towards) const;
     double lerp(double fraction) const { return min_ + fraction * (max_ - min_); }
     double unlerp(double value) const { return max_ > min_ ? (value - min_) / (max_ - min_) : 0; }
-    QString label(double fraction) const;
+    QString label(double value) const;
 
     Report<Band> report_;
     double min_, max_;
     int divisions_;
-    Shown<Band> fractions_;
+    Shown<Band> values_;
 };
 
 }  // namespace kelvio

@@ -61,5 +61,17 @@ TEST(Clock, TheSystemClockWakesTheEventLoop) {
     EXPECT_GE(clock.now(), 5ms);
 }
 
+TEST(Clock, TheSystemClockReadsLocalTimeToTheMicrosecond) {
+    const SystemClock clock;
+    const QDateTime before = QDateTime::currentDateTime();
+    LocalTime time;
+    // A reading falls on a whole millisecond once in a thousand; a run of them means no microseconds.
+    for (int reading = 0; reading < 100'000 && time.microsecond == 0; ++reading) time = clock.localTime();
+    EXPECT_THAT(time.microsecond, testing::AllOf(testing::Gt(0), testing::Le(999)));
+    EXPECT_EQ(time.dateTime.timeSpec(), Qt::LocalTime);
+    EXPECT_LE(before.msecsTo(time.dateTime), 1000);
+    EXPECT_GE(before.msecsTo(time.dateTime), 0);
+}
+
 }  // namespace
 }  // namespace kelvio

@@ -7,7 +7,8 @@ class GroundSourceLines : public RefrigerationLines {
 protected:
     GroundSourceLines() {
         model = {.u8ModelePAC = 19, .u8PwPac = 12, .nbCompresseur = 1, .Gaz_C1 = Refrigerant::R410A};
-        store.sParam_PAC_III.eGestionCirculateurPrimaire = 0;
+        // The regulation's own primary-circulator code: the ground-source rows do not read it.
+        store.sParam_PAC_III.eGestionCirculateurPrimaire = 3;
         source.eGestionCirculateurCaptage = 7;
         circuit.sTemp = {{}, 41, 52, 453, 394, -15, 26, 87, 688, 699, 400};
         circuit.sInPress = {{}, 250, 120, 45, 18};
@@ -29,8 +30,8 @@ TEST_F(GroundSourceLines, EachRowShowsItsOwnField) {
         "|",
         "GEO : Type de Captage|Capteur",
         "GEO : Option Freecooling|Off",
-        "GEO : Circulateur Primaire : Forcé/Gestion|Non / Par Défaut",
-        "GEO : Circulateur Captage : Forcé/Gestion|Non / V100",
+        "GEO : Circulateur Primaire : Forcé/Gestion|Non / V90",
+        "GEO : Circulateur Captage : Forcé/Gestion|Non / V90",
         "GEO : PW Captée Instantanée|8700W",
         "GEO : PW GEO|12 KW",
         "GEO : Nb Compresseur|2",
@@ -84,9 +85,9 @@ TEST_F(GroundSourceLines, RowsFollowTheMachineAndItsSource) {
         {source.TypeCaptage, 1, "3|Nappe Directe; 20|NA"},
         {source.TypeCaptage, 3, "3|"},
         {source.bFreecooling, 1, "4|On"},
-        {store.sParam_PAC_III.bCirculateurPrimaireForce, 1, "5|Oui / Par Défaut"},
-        {store.sParam_PAC_III.eGestionCirculateurPrimaire, 8, "5|Non / Delta 5"},
-        {source.bCirculateurCaptageForce, 1, "6|Oui / V100"},
+        {store.sParam_PAC_III.bCirculateurPrimaireForce, 1, "5|Oui / V90"},
+        {source.eGestionCirculateurCaptage, 8, "5|Non / V100; 6|Non / V100"},
+        {source.bCirculateurCaptageForce, 1, "6|Oui / V90"},
         {model.nbCompresseur, 0, "9|1; 17|Off / NA; 18|1001 H / NA; 19|4000000000 / NA; 29|NA; 31|NA"},
         {model.bReversible, 1, "10|Oui"},
         {model.bSupply, 1, "11|3~"},
@@ -96,6 +97,23 @@ TEST_F(GroundSourceLines, RowsFollowTheMachineAndItsSource) {
         {coefficient, 10000, "27|1.0 / 715"},
         {coefficient, 50, "27|0.005 / 715"},
     });
+}
+
+// The ground-source board counts its circulator modes from "Marche Forcé", not as the regulation does, and
+// names both circulators by its one code.
+TEST_F(GroundSourceLines, BothCirculatorsNameEveryManagementCode) {
+    const std::vector<std::string> names{
+        "Marche Forcé", "Par Défaut", "V40",     "V50",      "V60",      "V70", "V80", "V90",
+        "V100",         "Delta 5",    "Delta 7", "Delta 10", "Delta 15", "xxx", "xxx", "xxx",
+    };
+    for (int code = 0; code < 16; ++code) {
+        source.eGestionCirculateurCaptage = code;
+        const Rows expected{
+            "GEO : Circulateur Primaire : Forcé/Gestion|Non / " + names[code],
+            "GEO : Circulateur Captage : Forcé/Gestion|Non / " + names[code],
+        };
+        EXPECT_EQ(rows(5, 6), expected) << code;
+    }
 }
 
 TEST_F(GroundSourceLines, EachFlagMovesItsOwnRow) {

@@ -118,9 +118,19 @@ TEST_F(Recording, TheLogFileIsExactToTheByte) {
     files.addLineToLog(serialNumber, [] { return CsvCells{"A : x", "zone 1"}; }, {"-5", " "});
     machine.clock.advance(4h + 7ms);
     files.addLineToLog(serialNumber, [] { return CsvCells{"another header"}; }, {"12", " "});
+    // The microseconds show only when there are some.
+    machine.clock.advance(2s + 456us);
+    files.addLineToLog(serialNumber, [] { return CsvCells{}; }, {"13", " "});
+    machine.clock.advance(992ms + 549us);
+    files.addLineToLog(serialNumber, [] { return CsvCells{}; }, {"14", " "});
+    machine.clock.advance(995us);
+    files.addLineToLog(serialNumber, [] { return CsvCells{}; }, {"15", " "});
     EXPECT_EQ(contentOf(logPath).toStdString(), "date;A : x;zone 1;\n"
                                                 "2026-03-15T10:30:00.000;-5; ;\n"
-                                                "2026-03-15T14:30:00.007;12; ;\n");
+                                                "2026-03-15T14:30:00.007;12; ;\n"
+                                                "2026-03-15T14:30:02.007456;13; ;\n"
+                                                "2026-03-15T14:30:03.000005;14; ;\n"
+                                                "2026-03-15T14:30:03.001;15; ;\n");
 }
 
 TEST_F(Recording, EachValueStandsUnderItsHeading) {

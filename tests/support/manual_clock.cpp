@@ -14,15 +14,16 @@ void settle() {
     }
 }
 
-QDateTime ManualClock::localTime() const {
-    return QDateTime(QDate(2026, 3, 15), QTime(10, 30)).addMSecs(now_.count());
+LocalTime ManualClock::localTime() const {
+    return {QDateTime(QDate(2026, 3, 15), QTime(10, 30)).addMSecs(now().count()),
+            static_cast<int>((now_ - now()).count())};
 }
 
-void ManualClock::advance(Millis duration) {
-    const Millis end = now_ + duration;
+void ManualClock::advance(Micros duration) {
+    const Micros end = now_ + duration;
     settle();
     for (auto deadline = nextDeadline(); deadline && *deadline <= end; deadline = nextDeadline()) {
-        now_ = std::max(now_, *deadline);
+        now_ = std::max<Micros>(now_, *deadline);
         fireNext();
         settle();
     }

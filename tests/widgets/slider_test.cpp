@@ -143,6 +143,32 @@ TEST_F(HysteresisSlider, ADraggedThumbStopsOneStepFromTheOther) {
     EXPECT_THAT(page.value, IsBand(0.2, 1.9));
 }
 
+TEST_F(HysteresisSlider, OnlyTheDraggedThumbSnapsToADivision) {
+    const auto givenBetweenDivisions = [&] {
+        page = {{-0.43, 0.37}};
+        bench.update();
+    };
+    givenBetweenDivisions();
+    EXPECT_NEAR(slider.thumbs()[0].x(), along(slider, 0.3925).x(), 0.5);
+    EXPECT_NEAR(slider.thumbs()[1].x(), along(slider, 0.5925).x(), 0.5);
+
+    bench.drag(slider, slider.thumbs()[1], along(slider, 0.91));
+    EXPECT_EQ(page.value.lower, -0.43);
+    EXPECT_NEAR(page.value.upper, 1.6, 1e-9);
+
+    // Stopped by the other thumb, on the last division a whole step from it.
+    givenBetweenDivisions();
+    bench.drag(slider, slider.thumbs()[0], along(slider, 0.9));
+    EXPECT_THAT(page.value, IsBand(0.2, 0.37));
+    EXPECT_EQ(page.value.upper, 0.37);
+
+    // A key takes a thumb to the next division on its side.
+    givenBetweenDivisions();
+    bench.key(Qt::Key_Tab).key(Qt::Key_Left);
+    EXPECT_THAT(page.reports.back(), IsBand(-0.5, 0.37));
+    EXPECT_EQ(page.reports.back().upper, 0.37);
+}
+
 TEST_F(HysteresisSlider, APressBesideAThumbNudgesIt) {
     const struct {
         Band before;

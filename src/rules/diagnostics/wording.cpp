@@ -85,4 +85,11 @@ QString circulatorManagement(int code) {
                  "xxx");
 }
 
+QString groundSourceCirculatorManagement(int code) {
+    return named(code,
+                 {"Marche Forcé", "Par Défaut", "V40", "V50", "V60", "V70", "V80", "V90", "V100", "Delta 5",
+                  "Delta 7", "Delta 10", "Delta 15"},
+                 "xxx");
+}
+
 }  // namespace kelvio::diagnostics

@@ -60,4 +60,7 @@ QString backupName(int type);
 // "Par Défaut", "V40", "Delta 5", …
 QString circulatorManagement(int code);
 
+// The ground-source board numbers its circulator modes from "Marche Forcé", one place ahead of the above.
+QString groundSourceCirculatorManagement(int code);
+
 }  // namespace kelvio::diagnostics

@@ -64,7 +64,7 @@ void USBConnectionService::expire() {
 void USBConnectionService::read(ByteView chunk) {
     if (chunk.empty()) return;
     noteReceive();
-    const qint64 now = services_.platform.clock.localTime().toMSecsSinceEpoch();
+    const qint64 now = services_.platform.clock.localTime().dateTime.toMSecsSinceEpoch();
     services_.preferences.setValue(preference::lastTrame, QString::number(now));
     for (const Frame& frame : framer_.feed(chunk)) receive(frame);
 }

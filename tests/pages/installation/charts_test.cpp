@@ -84,6 +84,33 @@ TEST(Hysteresis, EachProbeHasItsOwnPairAndCommand) {
     }
 }
 
+// A division of the outdoor probe's scale is 0.2 °C, so that odd tenths lie between two.
+TEST(Hysteresis, APairBetweenDivisionsIsShownAndSentAsStored) {
+    App app = installation(Model::Torix, [](PacValues& pump) {
+        pump.sParam_PAC_III.i8HysteresisTextMoins = -13;
+        pump.sParam_PAC_III.i8HysteresisTextPlus = 7;
+    });
+    const auto open = [&]() -> RangeSlider& {
+        return app.open<HysteresisPage>("Probe", HysteresisOf::Outdoor).find<RangeSlider>();
+    };
+    RangeSlider& slider = open();
+    EXPECT_EQ(app.valueOf("HYSTERESIS_PLAGE"), "-1.3°c / 0.7°c");
+    expectThumbAt(app, slider, 0, {175, 167});
+    expectThumbAt(app, slider, 1, {275, 167});
+    app.validate();
+
+    RangeSlider& moved = open();
+    const QRectF track = moved.track();
+    app.drag(moved, moved.thumbs()[1], {track.left() + 0.81 * track.width(), track.center().y()});
+    EXPECT_EQ(app.valueOf("HYSTERESIS_PLAGE"), "-1.3°c / 2.4°c");
+    app.validate();
+
+    const std::vector<Frame> sent = app.sent();
+    ASSERT_THAT(sent, ElementsAre(IsFrame(19, 14), IsFrame(19, 14)));
+    EXPECT_THAT(std::vector(sent[0].data.begin() + 26, sent[0].data.begin() + 28), ElementsAre(0xF3, 7));
+    EXPECT_THAT(std::vector(sent[1].data.begin() + 26, sent[1].data.begin() + 28), ElementsAre(0xF3, 24));
+}
+
 TEST(Hysteresis, TheInstallersPagesOpenTheirOwnProbeWithItsThumbsOnTheAxis) {
     App app = installation();
     const std::pair<Taps, double> upperEnds[]{
