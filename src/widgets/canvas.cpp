@@ -47,9 +47,13 @@ Paragraph breakLines(const QString& text, QSizeF room, int size, const TextStyle
     return paragraph;
 }
 
+// A text may always shrink to this share of its size: in a small window the theme's sizes are already near
+// the least size, and the same label needs the same room to shrink as in a larger one.
+constexpr double smallestShare = 2.0 / 3;
+
 Paragraph largestThatFits(const QString& text, QSizeF room, double size, const TextStyle& style) {
     int high = std::max(1, qRound(size));
-    int low = std::clamp(qRound(style.minSize), 1, high);
+    int low = std::clamp(qRound(std::min(style.minSize, size * smallestShare)), 1, high);
     Paragraph best = breakLines(text, room, high, style);
     if (best.fits || low == high) return best;
 

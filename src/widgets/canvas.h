@@ -14,7 +14,9 @@ struct TextStyle {
     QColor color = colors::text;
     Qt::Alignment align = Qt::AlignCenter;
     int maxLines = 1;
-    double minSize = 12;  // the text shrinks to this size before it is cut with an ellipsis
+    // The text shrinks to this size, or to two thirds of its own where that is less, before it is cut with
+    // an ellipsis.
+    double minSize = 12;
 };
 
 // Is told what gets drawn. The tests and the gallery read the screens through it.

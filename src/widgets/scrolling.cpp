@@ -49,11 +49,31 @@ ScrollArea::ScrollArea(Control* content) : area_(new Scroller(this)), bar_(area_
     content->setAutoFillBackground(false);
     area_->setFocusPolicy(Qt::NoFocus);
 
-    connect(bar_, &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!rescaling_) {
+            resized_ = false;
+            share_ = contentHeight() > 0 ? double(value) / contentHeight() : 0;
+        }
+        update();
+    });
+    // This runs before the scroll bar bounds its value to the new range. A layout settles in several steps
+    // after a resize, and the window may pass through a size too small to scroll: each step starts again
+    // from the share.
     connect(bar_, &QScrollBar::rangeChanged, this, [this](int, int maximum) {
         area_->setFocusPolicy(maximum > 0 ? Qt::TabFocus : Qt::NoFocus);
+        if (resized_) rescale();
         later(this, [this] { resizeEvent(nullptr); });
     });
+}
+
+int ScrollArea::contentHeight() const {
+    return bar_->maximum() + area_->viewport()->height();
+}
+
+void ScrollArea::rescale() {
+    rescaling_ = true;
+    bar_->setValue(qRound(share_ * contentHeight()));
+    rescaling_ = false;
 }
 
 void ScrollArea::scrollToTop() {
@@ -102,7 +122,8 @@ void ScrollArea::paint(Canvas& canvas) {
     canvas.drawRoundedRect(mark, 2, 2);
 }
 
-void ScrollArea::resizeEvent(QResizeEvent*) {
+void ScrollArea::resizeEvent(QResizeEvent* event) {
+    if (event && event->size() != event->oldSize()) resized_ = true;
     area_->resize(width() - (bar_->maximum() > 0 ? gutter : 0), height());
     update();
 }

@@ -26,9 +26,17 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent*) override { coasting_.reset(); }
 
+    int contentHeight() const;
+    void rescale();
+
     QScrollArea* area_;
     QScrollBar* bar_;
     std::optional<Timer> coasting_;
+    // Where the view begins, as a share of the content's height. The content scales with the window, so from
+    // a resize until the user scrolls again the view keeps this share; a change of content keeps the pixels.
+    double share_ = 0;
+    bool resized_ = false;
+    bool rescaling_ = false;
 };
 
 ScrollArea* scrolling(Control* content);

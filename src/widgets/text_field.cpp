@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "style/font.h"
 
@@ -32,7 +33,10 @@ TextField::TextField(FieldOptions options, Control* trailing)
         setFocusPolicy(Qt::ClickFocus);
     }
     edit_->installEventFilter(this);
-    connect(edit_, &QLineEdit::textChanged, this, [this] { update(); });
+    connect(edit_, &QLineEdit::textChanged, this, [this] {
+        placeCursor();
+        update();
+    });
     connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         refused_ = false;
         if (options_.changed) options_.changed(text);
@@ -68,20 +72,42 @@ void TextField::refreshed() {
     edit_->setPlaceholderText(resolve(options_.hint));
     edit_->setEchoMode(options_.masked() ? QLineEdit::Password : QLineEdit::Normal);
     if (edit_->accessibleName() != accessibleName()) edit_->setAccessibleName(accessibleName());
+    placeCursor();
+}
+
+// QLineEdit hides a centred hint while it has the focus, which an entry box has from the start.
+bool TextField::drawsHint() const {
+    return options_.centered && edit_->hasFocus() && text().isEmpty();
+}
+
+// An empty centred field has its cursor in the middle, through the hint: a right margin moves the cursor
+// to just before the hint, which stays centred. The first character typed takes the middle again.
+void TextField::placeCursor() {
+    int right = 0;
+    if (hasUi() && drawsHint()) {
+        const double size = theme().textFormFieldFontSize;
+        const double hint = QFontMetricsF(screenFont(size)).horizontalAdvance(resolve(options_.hint));
+        const double hintStart = (width() - hint) / 2 - edit_->mapTo(this, QPoint()).x();
+        right = std::clamp(qRound(edit_->width() - 2 * (hintStart - size / 2)), 0, edit_->width());
+    }
+    if (edit_->textMargins().right() != right) edit_->setTextMargins(0, 0, right, 0);
 }
 
 void TextField::paint(Canvas& canvas) {
     const QColor outline = refused_ ? colors::warning : edit_->hasFocus() ? colors::focus : colors::text;
     canvas.panel(canvas.box, colors::panel, outline, frameWidth);
-    // QLineEdit hides a centred hint while it has the focus, which an entry box has from the start.
-    if (options_.centered && edit_->hasFocus() && text().isEmpty()) {
+    if (drawsHint()) {
         canvas.text(canvas.box, resolve(options_.hint),
                     {.size = theme().textFormFieldFontSize, .color = colors::hint});
     }
 }
 
 bool TextField::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        placeCursor();
+        update();
+    }
+    if (event->type() == QEvent::Resize) placeCursor();
     if (event->type() != QEvent::KeyPress) return false;
 
     const auto* press = static_cast<QKeyEvent*>(event);

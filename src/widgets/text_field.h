@@ -33,6 +33,8 @@ private:
     void refreshed() override;
     void paint(Canvas& canvas) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool drawsHint() const;
+    void placeCursor();
 
     FieldOptions options_;
     QLineEdit* edit_;

@@ -40,14 +40,17 @@ TEST(Control, AHiddenControlGivesUpOrKeepsItsPlaceAndIsNotRead) {
 }
 
 TEST(Control, TextShrinksThenWrapsThenIsCut) {
-    const auto isCut = [](const char* text, int maxLines) {
-        Bench bench(label(text, {.maxLines = maxLines})->withWidth(100)->withHeight(60));
+    const auto isCut = [](const char* text, int maxLines, double size = 18, double width = 100) {
+        Bench bench(label(text, {.size = size, .maxLines = maxLines})->withWidth(width)->withHeight(60));
         return bench.painted().words.at(0).cut;
     };
     EXPECT_FALSE(isCut("Rafraîchissement", 1));
     EXPECT_TRUE(isCut("Rafraîchissement du salon", 1));
     EXPECT_FALSE(isCut("Rafraîchissement du salon", 2));
     EXPECT_TRUE(isCut("Rafraîchissementdusalon", 2));
+    // The text of a small window, already at the least size, shrinks as far as a larger one's.
+    EXPECT_FALSE(isCut("Rafraîchissement", 1, 12, 100 * 12 / 18));
+    EXPECT_TRUE(isCut("Rafraîchissement", 1, 12, 100 * 12 / 18 / 2));
 }
 
 TEST(Pressable, ActsOnATapOrAKeyButNotWhenThePressLeavesIt) {

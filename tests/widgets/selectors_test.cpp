@@ -217,6 +217,26 @@ TEST(ScrollArea, ScrollsByKeyAndKeepsTheFocusInView) {
     EXPECT_TRUE(bench.shows("25"));
 }
 
+TEST(ScrollArea, KeepsItsPlaceThroughAResize) {
+    Controls buttons;
+    for (int i = 0; i < 30; ++i) buttons.push_back(button(QString::number(i), [] {}));
+    ScrollArea* area = scrolling(column(buttons));
+    Bench bench(area);
+    // How far down the list the view begins, in buttons.
+    const auto place = [&] { return area->position() / double(bench.find("1").y() - bench.find("0").y()); };
+
+    bench.wheel(*area, 4);
+    const double scrolled = place();
+    ASSERT_GT(scrolled, 1);
+    for (const QSize size :
+         {QSize(1920, 1080), QSize(512, 288), QSize(1, 1), QSize(200, 600), QSize(768, 432)}) {
+        bench.resize(size);
+        if (size.height() > 100) {
+            EXPECT_NEAR(place(), scrolled, 0.05) << size.width();
+        }
+    }
+}
+
 TEST(ValueTable, RepaintsOnlyWhenARowChanges) {
     QString second = "2.0";
     Bench bench(scrolling(new ValueTable(

@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "support/ui/app.h"
 
 namespace kelvio {
@@ -176,6 +178,28 @@ TEST(EntryBox, IsTypedInOnTheDesktopAndTappedInOnTheEmbeddedScreen) {
     EXPECT_TRUE(app.shows("3/4"));
     app.validate();
     EXPECT_EQ(submitted, "123");
+}
+
+TEST(EntryBox, TheCursorOfAnEmptyFieldStandsClearOfItsHint) {
+    QString submitted;
+    App app = connected();
+    app.open<CodePage>(&submitted);
+    const auto& edit = app.find<QLineEdit>();
+    for (const QSize size : {QSize(512, 288), QSize(768, 432), QSize(1920, 1080)}) {
+        app.resize(size);
+        const std::vector<Painted::Words> words = app.painted().words;
+        const auto hint = std::ranges::find(words, app.words("Digits"), &Painted::Words::text);
+        ASSERT_NE(hint, words.end()) << size.width();
+        const QRectF cursor = QRectF(edit.inputMethodQuery(Qt::ImCursorRectangle).toRectF())
+                                  .translated(edit.mapTo(&app.window(), QPoint()));
+        EXPECT_FALSE(hint->ink.intersects(cursor)) << size.width();
+        // Centred still.
+        EXPECT_NEAR(hint->ink.center().x(), edit.mapTo(&app.window(), edit.rect().center()).x(),
+                    size.width() / 20)
+            << size.width();
+    }
+    app.type("1");
+    EXPECT_THAT(app.texts(), Not(Contains(app.words("Digits"))));
 }
 
 TEST(Gallery, PageKit) {

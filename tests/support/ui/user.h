@@ -96,8 +96,8 @@ public:
     User& wait(Millis duration);
     User& resize(QSize size);
 
-    // Fails the test on any text that is cut off or overlaps another, in French and English, at 768 × 432 and
-    // 1920 × 1080. With KELVIO_GALLERY set to a folder, it saves the four pictures there.
+    // Fails the test on any text that is cut off or overlaps another, in French and English, at 512 × 288,
+    // 768 × 432 and 1920 × 1080. With KELVIO_GALLERY set to a folder, it saves the six pictures there.
     enum class Cuts { Fail, Allowed };
     User& snapshotAs(const QString& name, Cuts cuts = Cuts::Fail);
 
