@@ -10,7 +10,7 @@ User& User::snapshotAs(const QString& name, Cuts cuts) {
     const QString formerLocale = translations().locale();
     const QSize formerSize = window().size();
 
-    for (const QSize size : {QSize(768, 432), QSize(1920, 1080)}) {
+    for (const QSize size : {QSize(512, 288), QSize(768, 432), QSize(1920, 1080)}) {
         resize(size);
         for (const QString locale : {"fr", "en"}) {
             translations().setLocale(locale);
