@@ -67,8 +67,8 @@ void addZones(PacValues& store) {
         {"Combles", EmitterType::FanCoil},
         {"Atelier", EmitterType::Radiator},
         {"Veranda", EmitterType::FanCoil},
-        {"Groupe A", EmitterType::FanCoil},
-        {"Groupe B", EmitterType::FanCoil},
+        {"Circuit A", EmitterType::FanCoil},
+        {"Circuit B", EmitterType::FanCoil},
     }};
     for (int entry = 0; entry < zoneAndGroupCount; ++entry) {
         const auto [name, emitter] = entries[entry];

@@ -185,7 +185,7 @@ TEST_F(Settings, ANameHasTenPlainCharactersAtMost) {
     EXPECT_FALSE(enter("Séjour").key(Qt::Key_Return).shows("CARACTERE_INVALIDE"));
     for (const char* refused : {"Séjour", "#1", "  ", ""}) {
         EXPECT_TRUE(enter(refused).validate().shows("CARACTERE_INVALIDE")) << refused;
-        EXPECT_EQ(zoneName(store, 9), "Groupe B");
+        EXPECT_EQ(zoneName(store, 9), "Circuit B");
     }
     enter("").type("Et 1_-@.+ab").key(Qt::Key_Return);
     EXPECT_EQ(zoneName(store, 9), "Et 1_-@.+a");

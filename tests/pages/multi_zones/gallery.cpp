@@ -12,7 +12,7 @@ TEST_F(Gallery, GroupsAndZones) {
     zones[0].u7VolumePiece = 12;
     openWizard(3).tap("BALLON_MULTI_ZONES_REGROUPEMENT", "YES");
     app.snapshot("grouped").validate();
-    app.snapshot().next(named("CARTE_MULTI_ZONE", " Groupe A"));
+    app.snapshot().next(named("CARTE_MULTI_ZONE", " Circuit A"));
     app.snapshot("regulation-board").tap("OK");
     app.snapshot("regulation-board").validate();
     app.snapshot().tap("Salon");

@@ -26,20 +26,20 @@ struct MultiZone : Installer {
 TEST_F(MultiZone, CommissionsBothWaterGroupsAndAnIndependentZone) {
     openWizard(2).next("TYPE_REGULATION").tap("BALLON_MULTI_ZONES_REGROUPEMENT", "YES").validate();
 
-    app.tap("Groupe A").choose("TYPE_EMETEUR_GROUPE", "GAINABLE").tap("FROID").tap("YES").validate();
+    app.tap("Circuit A").choose("TYPE_EMETEUR_GROUPE", "GAINABLE").tap("FROID").tap("YES").validate();
     app.tap("PARAMETRES_COMPLEMENTAIRES").next("PLAFONNEMENT_VITESSE_MAX", 2).tap("YES").validate();
-    activate("ACTIVER_GROUPE", "Groupe A").validate();
-    app.tap("Groupe B").choose("TYPE_EMETEUR_GROUPE", "SOUS_STATION");
+    activate("ACTIVER_GROUPE", "Circuit A").validate();
+    app.tap("Circuit B").choose("TYPE_EMETEUR_GROUPE", "SOUS_STATION");
     app.tap("GESTION_CIRCULATEUR").next("TYPE_CIRCULATEUR").validate();
-    activate("ACTIVER_GROUPE", "Groupe B").validate();
+    activate("ACTIVER_GROUPE", "Circuit B").validate();
     app.validate();
 
-    app.choose(cell("RATTACHEMENT", "Salon"), "Groupe A").tap("Salon").tap("FROID");
+    app.choose(cell("RATTACHEMENT", "Salon"), "Circuit A").tap("Salon").tap("FROID");
     app.next("VOLUME_ZONE", 8).previous("PERTE_CHARGE", 4);
     app.tap("GESTION_REGISTRE").tap("YES").next("VALUE", 3).validate();
     EXPECT_EQ(app.tap("CORRECTION_DEBIT_AIR").tap("YES").validate().valueOf("CORRECTION_DEBIT_AIR"), "5");
     activate("ACTIVER_ZONE", "Salon").validate();
-    app.choose(cell("RATTACHEMENT", "Cuisine"), "Groupe B").tap("Cuisine").next("TYPE_EMETTEUR_ZONE");
+    app.choose(cell("RATTACHEMENT", "Cuisine"), "Circuit B").tap("Cuisine").next("TYPE_EMETTEUR_ZONE");
     activate("ACTIVER_ZONE", "Cuisine").validate();
     app.tap("Chambres").choose("TYPE_SONDE_INTERIEURE", "MODBUS");
     activate("ACTIVER_ZONE", "Chambres").validate();
@@ -93,15 +93,15 @@ TEST_F(MultiZone, TheGroupingIsResetUnlessAnActiveGroupIsWanted) {
 
 TEST_F(MultiZone, TwoActiveGroupsCannotShareAnOutput) {
     zones[8].bGroupeActif = zones[9].bGroupeActif = 1;
-    openWizard(3).tap("PARAMETRAGE_EAU_ZONES").next(cell("CARTE_MULTI_ZONE", "Groupe A"));
+    openWizard(3).tap("PARAMETRAGE_EAU_ZONES").next(cell("CARTE_MULTI_ZONE", "Circuit A"));
     EXPECT_EQ(app.page(), "WarningDialog");
-    app.tap("OK").next(cell("CARTE_MULTI_ZONE", "Groupe B"));
-    EXPECT_EQ(app.valueOf(cell("SORTIE_VOIE", "Groupe B")), "2") << "and no second warning";
+    app.tap("OK").next(cell("CARTE_MULTI_ZONE", "Circuit B"));
+    EXPECT_EQ(app.valueOf(cell("SORTIE_VOIE", "Circuit B")), "2") << "and no second warning";
     EXPECT_TRUE(app.shows("CONFIGURATION_CARTE_REG_2"));
 
     EXPECT_TRUE(app.validate().shows("CARTE_SORTIE_DIFFERENTE"));
     EXPECT_EQ(zones[8].NumCarteMZ, 1);
-    app.tap("Groupe B").tap("NO").validate().validate();
+    app.tap("Circuit B").tap("NO").validate().validate();
     EXPECT_EQ(app.page(), "MultiZonesSoloPage");
     EXPECT_EQ(zones[8].NumCarteMZ, 3);
 }
