@@ -115,11 +115,13 @@ void RangeSlider::paint(Canvas& canvas) {
     canvas.outline(bar(fractions().lower, fractions().upper), interactive() ? colors::text : colors::frame,
                    1.5);
 
-    // The labels stand above their thumbs, and make way for each other when the thumbs are close.
+    // Each label stands above its thumb and two radii to the right, and the two make way for each other
+    // when the thumbs are close.
     const std::vector<QPointF> centres = thumbs();
     const double crowding = std::max(5 * radius() - (centres[Upper].x() - centres[Lower].x()), 0.0) / 2;
-    paintValue(canvas, centres[Lower] + QPointF(-crowding, -2.5 * radius()), label(values_->lower));
-    paintValue(canvas, centres[Upper] + QPointF(crowding, -2.5 * radius()), label(values_->upper));
+    const QPointF above = QPointF(2, -2.5) * radius();
+    paintValue(canvas, centres[Lower] + above - QPointF(crowding, 0), label(values_->lower));
+    paintValue(canvas, centres[Upper] + above + QPointF(crowding, 0), label(values_->upper));
     paintThumbs(canvas, colors::frame);
 }
 

@@ -143,6 +143,18 @@ TEST_F(HysteresisSlider, ADraggedThumbStopsOneStepFromTheOther) {
     EXPECT_THAT(page.value, IsBand(0.2, 1.9));
 }
 
+TEST_F(HysteresisSlider, EachValueStandsAboveItsThumbAndToTheRight) {
+    const Painted painted = bench.painted();
+    ASSERT_EQ(painted.words.size(), 2);
+    const double radius = bench.theme().thumbRadius;
+    for (const int thumb : {0, 1}) {
+        const QPointF centre = slider.pos() + slider.thumbs()[thumb];
+        const QRectF ink = painted.words[thumb].ink;
+        EXPECT_NEAR(ink.center().x(), centre.x() + 2 * radius, radius / 2) << thumb;
+        EXPECT_LT(ink.bottom(), centre.y() - radius) << thumb;
+    }
+}
+
 TEST_F(HysteresisSlider, OnlyTheDraggedThumbSnapsToADivision) {
     const auto givenBetweenDivisions = [&] {
         page = {{-0.43, 0.37}};
