@@ -70,7 +70,8 @@ TEST(Selectors, SomeTakeThePagesValueOnceAndAgainWhenTheyComeBack) {
 
 TEST(NumberSelect, ShowsEveryDisplayForm) {
     const std::tuple<double, NumberRange, const char*> cases[] = {
-        {35, {.addText = "%"}, "35%"},
+        {35, {.display = Display::Int, .addText = "%"}, "35%"},
+        {20, {}, "20.0"},
         {-0.5, {.display = Display::Decimal, .addText = "°c"}, "-0.5°c"},
         {0, {.display = Display::Hour}, "OFF"},
         {0, {.display = Display::Hour, .noOff = true}, "0 H 00"},
