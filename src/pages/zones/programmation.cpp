@@ -12,7 +12,7 @@ ProgrammationPage::ProgrammationPage(const Context& context, const Text& title, 
     : Page(context, title), programme_(programme) {
     if (programme_.kind == ProgrammeKind::None) {
         // A stopped zone runs no programme: there is no week to show or to edit.
-        setBackdrop(programmeLayout({paragraph("PROG_ZONE_ARRETEE"_key)}, {}));
+        setContent(middleColumn({paragraph("PROG_ZONE_ARRETEE"_key, 4)}));
     } else {
         Controls week;
         for (int day = 0; day < daysPerWeek; ++day) week.push_back(dayBar(day));
