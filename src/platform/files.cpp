@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "platform/console.h"
@@ -48,6 +49,19 @@ bool removeFile(const QString& path) {
     if (!file.exists() || file.remove()) return true;
     printLine("Couldn't delete " + path + ": " + file.errorString());
     return false;
+}
+
+void removeUnfinishedReplacements(const QString& path) {
+    const QFileInfo target(path);
+    // Without a name the pattern would match any hidden file of six letters.
+    if (target.fileName().isEmpty()) return;
+    // The atomic save writes beside the file, under its name, a dot and six random letters.
+    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + R"(\.[A-Za-z]{6})"));
+    const QDir folder = target.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (unfinished.match(name).hasMatch()) removeFile(folder.filePath(name));
+    }
 }
 
 }  // namespace kelvio

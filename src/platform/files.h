@@ -17,4 +17,8 @@ bool appendToFile(const QString& path, const QByteArray& content);
 // A missing file counts as removed.
 bool removeFile(const QString& path);
 
+// Removes the temporary copies that replaceFile of `path` leaves when the process dies before it is done, and
+// nothing else.
+void removeUnfinishedReplacements(const QString& path);
+
 }  // namespace kelvio

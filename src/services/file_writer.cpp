@@ -73,6 +73,10 @@ bool FileWriter::writePreferences(const std::vector<CsvCells>& entries) const {
     return replaceFile(pathOf(preferencesName), content + '\n');
 }
 
+void FileWriter::removeUnfinishedPreferences() const {
+    removeUnfinishedReplacements(pathOf(preferencesName));
+}
+
 bool FileWriter::createConfigFile(ByteView serialNumber, ByteView image) const {
     return replaceFile(pathOf(configStem + serialText(serialNumber) + ".bin"), toByteArray(image));
 }

@@ -19,6 +19,8 @@ public:
     // The text of the preferences file: empty when there is no such file, none when it cannot be read.
     std::optional<QString> readPreferences() const;
     bool writePreferences(const std::vector<CsvCells>& entries) const;
+    // What a process killed while it rewrote the preferences left beside them.
+    void removeUnfinishedPreferences() const;
 
     // `serialNumber` is the heat pump's field as it came from the wire.
     bool createConfigFile(ByteView serialNumber, ByteView image) const;

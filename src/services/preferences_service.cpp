@@ -87,6 +87,10 @@ bool store(const FileWriter& files, const PreferencesValues& changed) {
 
 }  // namespace
 
+PreferencesService::PreferencesService(const Platform& platform) : files_(platform) {
+    files_.removeUnfinishedPreferences();
+}
+
 template <class Value>
 std::optional<Value> PreferencesService::getValue(PreferenceKey<Value> key) const {
     const auto value = lookUp(files_, key.name);

@@ -31,7 +31,8 @@ inline constexpr PreferenceKey<QString> lastTrame{"lastTrame"};  // milliseconds
 // The settings that survive a restart. The file is the only state: every call reads it afresh.
 class PreferencesService {
 public:
-    explicit PreferencesService(const Platform& platform) : files_(platform) {}
+    // Clears what a write cut short by a killed process left beside the file.
+    explicit PreferencesService(const Platform& platform);
 
     // None when the entry is absent, damaged or of another type.
     template <class Value>

@@ -16,7 +16,7 @@ struct NumberRange {
     Value<double> min;
     Value<double> max;
     double pas = 1;
-    Display display = Display::Int;
+    Display display = Display::Decimal;
     Text addText;                        // the unit, appended without a separator
     std::optional<Value<double>> lower;  // stops the minus button in place of `min`
     bool noOff = false;

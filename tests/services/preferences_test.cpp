@@ -15,9 +15,14 @@ namespace kelvio {
 namespace {
 
 using testing::AnyOf;
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 struct Preferences : testing::Test {
     std::string file() const { return contentOf(path).toStdString(); }
+    QStringList folder() const {
+        return QDir(machine.makerFile("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     TestPlatform machine;
     ConsoleCapture console;
@@ -143,6 +148,25 @@ TEST_F(Preferences, AProcessKilledWhileItWritesLeavesAWholeFile) {
             << "killed after " << delay.count() << " µs";
         EXPECT_TRUE(preferences.getValue(preference::locale));
     }
+    // The kills leave the unfinished copies behind; the next start clears them.
+    const PreferencesService next(machine.platform());
+    EXPECT_THAT(folder(), ElementsAre("preferences.csv"));
+}
+
+TEST_F(Preferences, TheNextStartRemovesWhatAKilledWriteLeftAndNothingElse) {
+    const QStringList unfinished = {"preferences.csv.AbCdEf", "preferences.csv.qwerty"};
+    const QStringList others = {
+        "preferences.csv",        "preferences.csv.bak",     "preferences.csv.123456",
+        "preferences.csv.AbCdE",  "preferences.csv.AbCdEfG", "preferences.csv.AbC-Ef",
+        "preferences.csvXAbCdEf", "other.csv.AbCdEf",        "config_corvane_pac.bin.AbCdEf",
+        "log_corvane_pac.csv"};
+    for (const QString& name : unfinished + others) putFile(machine.makerFile(name), "key;value;type;\n");
+    ASSERT_TRUE(QDir().mkpath(machine.makerFile("preferences.csv.Folder")));
+
+    const PreferencesService next(machine.platform());
+    EXPECT_THAT(folder(), UnorderedElementsAreArray(others + QStringList{"preferences.csv.Folder"}));
+    EXPECT_EQ(next.getValue(preference::locale), std::nullopt);
+    EXPECT_EQ(file(), "key;value;type;\n");
 }
 
 TEST_F(Preferences, AWriteThatCannotBeDoneFailsAloud) {

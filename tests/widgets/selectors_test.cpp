@@ -41,14 +41,16 @@ TEST(Selectors, SomeTakeThePagesValueOnceAndAgainWhenTheyComeBack) {
     bool shown = true;
     const Items bits{{0, "0"}, {1, "1"}};
     const StateTexts states{"0", "1"};
-    Bench bench(
-        when(live(shown), row({column({list("list", value, bits), smallList("small", value, bits),
-                                       number("number", value, {0, 9}), toggle("toggle", value, states)}),
-                               column({compactList("compact", value, bits),
-                                       number("forced", value, {.min = 0, .max = 9, .forceRefresh = true}),
-                                       detailRow(
-                                           "detail", live(value), [] {}, states),
-                                       yesNo("question", value, NoFirst, {"1", "0"})})})));
+    Bench bench(when(live(shown),
+                     row({column({list("list", value, bits), smallList("small", value, bits),
+                                  number("number", value, {.min = 0, .max = 9, .display = Display::Int}),
+                                  toggle("toggle", value, states)}),
+                          column({compactList("compact", value, bits),
+                                  number("forced", value,
+                                         {.min = 0, .max = 9, .display = Display::Int, .forceRefresh = true}),
+                                  detailRow(
+                                      "detail", live(value), [] {}, states),
+                                  yesNo("question", value, NoFirst, {"1", "0"})})})));
     const auto values = [&] {
         QString all;
         for (const char* name :
@@ -70,7 +72,8 @@ TEST(Selectors, SomeTakeThePagesValueOnceAndAgainWhenTheyComeBack) {
 
 TEST(NumberSelect, ShowsEveryDisplayForm) {
     const std::tuple<double, NumberRange, const char*> cases[] = {
-        {35, {.addText = "%"}, "35%"},
+        {35, {.display = Display::Int, .addText = "%"}, "35%"},
+        {20, {}, "20.0"},
         {-0.5, {.display = Display::Decimal, .addText = "°c"}, "-0.5°c"},
         {0, {.display = Display::Hour}, "OFF"},
         {0, {.display = Display::Hour, .noOff = true}, "0 H 00"},

@@ -47,10 +47,11 @@ ResistanceTerminaisonModbusPage::ResistanceTerminaisonModbusPage(const Context& 
       vitesseModbus_(store().sParamModbus.speed) {
     std::vector<Text> speeds;
     for (const char* rate : modbusRates) speeds.push_back(Text(rate) + " 8,1,n");
-    setContent(columns({list("CHOIX_VITESSE_TRANSMISSION"_key, vitesseModbus_, itemsInOrder(speeds)),
-                        number("CHOIX_ADRESSE_MODBUS"_key, adresseModbus_,
-                               {.min = firstModbusAddress, .max = lastModbusAddress})},
-                       {yesNo("RESISTANCE_TERMINAISON_OUI_NON"_key, resistanceActive_, NoFirst)}));
+    setContent(
+        columns({list("CHOIX_VITESSE_TRANSMISSION"_key, vitesseModbus_, itemsInOrder(speeds)),
+                 number("CHOIX_ADRESSE_MODBUS"_key, adresseModbus_,
+                        {.min = firstModbusAddress, .max = lastModbusAddress, .display = Display::Int})},
+                {yesNo("RESISTANCE_TERMINAISON_OUI_NON"_key, resistanceActive_, NoFirst)}));
 
     onValidate([this, report = std::move(report)] {
         store().sParam_PAC_III.bConfigThermostats120R = resistanceActive_;

@@ -10,8 +10,9 @@ namespace {
 using namespace CoolingWater;
 
 Control* waterTemperature(Value<bool> shown, int& degrees, int coldest, int warmest) {
-    return keepingPlace(std::move(shown), number("TEMPERATURE_EAU"_key, degrees,
-                                                 {.min = coldest, .max = warmest, .addText = "°c"}));
+    return keepingPlace(std::move(shown),
+                        number("TEMPERATURE_EAU"_key, degrees,
+                               {.min = coldest, .max = warmest, .display = Display::Int, .addText = "°c"}));
 }
 
 Control* modeColumns(bool offersCooling, bool& cooling, Control* temperature, bool& heating) {

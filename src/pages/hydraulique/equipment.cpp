@@ -51,7 +51,8 @@ GestionRegistrePage::GestionRegistrePage(const Context& context, int numZone)
     setContent(columns(
         {yesNo("OUVERTURE_REGISTRE"_key, ouvertureRegistre_, NoFirst)},
         {keepingPlace(live(ouvertureRegistre_),
-                      number("VALUE"_key, ouverture_, {.min = damperStep, .max = 100, .pas = damperStep}))}));
+                      number("VALUE"_key, ouverture_,
+                             {.min = damperStep, .max = 100, .pas = damperStep, .display = Display::Int}))}));
 
     onValidate([this, numZone] {
         store().sParam_Zx_III[numZone].u4GestionRegistre = ouverture_ / damperStep;
@@ -65,9 +66,10 @@ DebitAirPage::DebitAirPage(const Context& context, Report<AirFlow> report, int n
     : Page(context, "REGLAGE_DEBIT_AIR"_key),
       airFlow_{store().sParam_Zx_III.at(numZone).bReglageDebitAir == 1,
                std::max(store().sParam_Zx_III.at(numZone).CorrectionDebitAir, slowestAirFlow)} {
-    setContent(middleColumn({number("VITESSE_VENTILATION_ZONE"_key, airFlow_.speed,
-                                    {.min = slowestAirFlow, .max = fastestAirFlow, .addText = "%"}),
-                             yesNo("ACTIVER_REGLAGE_AIR"_key, airFlow_.enabled, NoFirst)}));
+    setContent(middleColumn(
+        {number("VITESSE_VENTILATION_ZONE"_key, airFlow_.speed,
+                {.min = slowestAirFlow, .max = fastestAirFlow, .display = Display::Int, .addText = "%"}),
+         yesNo("ACTIVER_REGLAGE_AIR"_key, airFlow_.enabled, NoFirst)}));
 
     onValidate([this, numZone, report = std::move(report)] {
         store().sParam_Zx_III[numZone].CorrectionDebitAir = airFlow_.speed;

@@ -111,8 +111,9 @@ SondeModbusPage::SondeModbusPage(const Context& context, int numZone)
         {list("MODELE_SONDE_MODBUS"_key, modeleSonde_, {{0, "TH MODBUS 1"}}), emptyRow(), hysteresisButton(),
          statusLine("ADRESS_MODBUS_PROGRAM"_key + address,
                     {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter})},
-        {number("NUMERO_DE_SONDE_MODBUS"_key, shownNumber, {.min = 1, .max = probeCount}), lockToggle(),
-         termination()}));
+        {number("NUMERO_DE_SONDE_MODBUS"_key, shownNumber,
+                {.min = 1, .max = probeCount, .display = Display::Int}),
+         lockToggle(), termination()}));
 
     onValidate([this] {
         zone().NumSonde = numSonde_;

@@ -94,7 +94,8 @@ Controls ConfigHydrauliqueStep1Page::rightColumn() {
 
     return {
         when(leads, list("NOMBRE_PAC"_key, cascade_.nombrePac, numberItems(1, largestCascade))),
-        when(typeIs({Slave}), number("NUMERO_PAC"_key, cascade_.numeroPac, {.min = 2, .max = 4})),
+        when(typeIs({Slave}),
+             number("NUMERO_PAC"_key, cascade_.numeroPac, {.min = 2, .max = 4, .display = Display::Int})),
         when(typeIs({Direct, TwoZoneModule}),
              column({sameWater})->withMargins(spacings(3), 0)->withHeight(selectorHeight)),
         when(typeIs({Direct}), waterHysteresis("HYSTERESIS_SONDE_PRIMAIRE"_key)),

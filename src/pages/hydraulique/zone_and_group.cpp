@@ -84,12 +84,13 @@ ParametresComplementairesPage::ParametresComplementairesPage(const Context& cont
         const Text title = "PLAFONNEMENT_VITESSE_MAX"_key;
         return vitesseMaxFan_ > fastestQuietFan ? title + " - " + "ATTENTION_BRUIT"_key : title;
     };
-    setContent(
-        columns({ducted ? number(cap, vitesseMaxFan_, {.min = 0, .max = 100, .addText = "%"}) : nullptr,
-                 circulatorButton(*this, numZone),
-                 button("HYSTERESIS_SONDE_EAU"_key, opensProbeHysteresis(*this, numZone))},
-                {ducted ? yesNo("ACTIVATION_VENTILATION_FORCEE"_key, ventilationForcee_, NoFirst) : nullptr,
-                 button("RENOMMER_GROUPE"_key, opens<RenommerZonePage>(numZone))}));
+    setContent(columns(
+        {ducted ? number(cap, vitesseMaxFan_, {.min = 0, .max = 100, .display = Display::Int, .addText = "%"})
+                : nullptr,
+         circulatorButton(*this, numZone),
+         button("HYSTERESIS_SONDE_EAU"_key, opensProbeHysteresis(*this, numZone))},
+        {ducted ? yesNo("ACTIVATION_VENTILATION_FORCEE"_key, ventilationForcee_, NoFirst) : nullptr,
+         button("RENOMMER_GROUPE"_key, opens<RenommerZonePage>(numZone))}));
 
     onValidate([this, ducted, numZone] {
         if (ducted) {

@@ -39,8 +39,9 @@ InhibitionEJPPage::InhibitionEJPPage(const Context& context, Report<bool> report
 
 PWAppointECSPage::PWAppointECSPage(const Context& context)
     : Page(context, "PUISSANCE_APPOINT_ECS"_key), watts_(store().sParam_ECS_III.u6PW_Brin * wattsPerStep) {
-    setContent(middleColumn({number("PUISSANCE_APPOINT_ECS_SELECTION"_key, watts_,
-                                    {.min = 1000, .max = 6000, .pas = wattsPerStep, .addText = " watts"})}));
+    setContent(middleColumn({number(
+        "PUISSANCE_APPOINT_ECS_SELECTION"_key, watts_,
+        {.min = 1000, .max = 6000, .pas = wattsPerStep, .display = Display::Int, .addText = " watts"})}));
     onValidate([this] {
         store().sParam_ECS_III.u6PW_Brin = watts_ / wattsPerStep;
         announceAndSend<SC_PARAM_ECS>();

@@ -35,7 +35,7 @@ ModeSimultanePage::ModeSimultanePage(const Context& context, SimultaneousWith ki
                       "MIN_VANNE_ECS_60_LIMITATION"_key, "MIN_VANNE_ECS_70_LIMITATION"_key,
                       "MIN_VANNE_ECS_80_LIMITATION"_key, "MIN_VANNE_ECS_90_LIMITATION"_key});
     setContent(column({row({number("REDUCTION_TEMPERATURE_EAU_LOI_DEAU"_key, reduction_,
-                                   {.min = 1, .max = 15, .addText = "°C"}),
+                                   {.min = 1, .max = 15, .display = Display::Int, .addText = "°C"}),
                             list("MINI_OUVERTURE_VANNE_MELANGE"_key, minimumOpening_, openings)}),
                        halfWidth(yesNo("GESTION_ECS_SIMULTANE"_key, enabled_, NoFirst))}));
     edit<SC_PARAM_ECS>(store().sParam_ECS_III, std::move(report));

@@ -10,7 +10,9 @@ ModeCommandePage::ModeCommandePage(const Context& context) : Page(context, "MODE
     const auto chosen = [this] {
         if (asking_) ask();
     };
-    setContent(column({row({number("TEST_CODE"_key, testCode_, {0, lastTestCode})->withWidth({}),
+    setContent(column({row({number("TEST_CODE"_key, testCode_,
+                                   {.min = 0, .max = lastTestCode, .display = Display::Int})
+                                ->withWidth({}),
                             label([this] { return status(); }, {.maxLines = 5})})
                            ->withGap(spacings(6)),
                        halfWidth(yesNo("MODE_COMMANDE_PROCEDURE"_key, {asking_, chosen}, NoFirst))})

@@ -51,8 +51,9 @@ RazHistoErreurPage::RazHistoErreurPage(const Context& context)
 
 FrequenceHistoPage::FrequenceHistoPage(const Context& context)
     : Page(context, "FREQUENCE_ENREGISTREMENT_HISTO"_key), period_(lastPeriod(store())) {
-    Control* selector = number("FREQUENCE_ENREGISTREMENT_HISTO_SELECT"_key, period_,
-                               {.min = shortestPeriod, .max = longestPeriod, .pas = 5, .addText = "sec"});
+    Control* selector = number(
+        "FREQUENCE_ENREGISTREMENT_HISTO_SELECT"_key, period_,
+        {.min = shortestPeriod, .max = longestPeriod, .pas = 5, .display = Display::Int, .addText = "sec"});
     Control* explanation = label("FREQUENCE_ENREGISTREMENT_HISTO_TEXT"_key,
                                  {.align = Qt::AlignLeft | Qt::AlignVCenter, .maxLines = 5});
     setContent(

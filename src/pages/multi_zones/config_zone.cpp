@@ -54,7 +54,8 @@ Controls ConfigZonePage::leftColumn() {
 
     const auto report = [this](AirFlow airFlow) { airFlow_ = airFlow; };
     return {probeControls(), damperButton(*this, entry_),
-            number("VOLUME_ZONE"_key, volumeZone_, {.min = 0, .max = 200, .pas = volumeStep}),
+            number("VOLUME_ZONE"_key, volumeZone_,
+                   {.min = 0, .max = 200, .pas = volumeStep, .display = Display::Int}),
             detailRow("CORRECTION_DEBIT_AIR"_key, live(airFlow_.enabled), opens<DebitAirPage>(report, entry_),
                       {.on = [this] { return decimal(airFlow_.speed); }})};
 }
@@ -64,7 +65,8 @@ Controls ConfigZonePage::rightColumn() {
     const Text emitter = "TYPE_EMETTEUR_ZONE"_key;
     return {inGroup_ ? emitterList(emitter + "RATTACHEMENT_GROUPE"_key, {editor_.emitter()})
                      : emitterList(emitter, {Floor, FanCoil, Radiator}),
-            isDucted() ? number("PERTE_CHARGE"_key, perteCharge_, {.min = -90, .max = 90, .addText = "%"})
+            isDucted() ? number("PERTE_CHARGE"_key, perteCharge_,
+                                {.min = -90, .max = 90, .display = Display::Int, .addText = "%"})
                        : nullptr,
             inGroup_ ? nullptr : waterLawButton(),
             modeButtons(

@@ -19,8 +19,9 @@ Control* confirmedSetting(const Controls& setting, const Text& question, bool& a
 ConnexionEthernetUsinePage::ConnexionEthernetUsinePage(const Context& context)
     : Page(context, "CONNEXION_ETHERNET_USINE"_key) {
     constexpr int longest = 255;
-    Control* duration = number("CONNEXION_ETHERNET_USINE_DUREE_TIMEOUT"_key, minutes_,
-                               {.min = 1, .max = longest, .addText = "min", .forceRefresh = true});
+    Control* duration =
+        number("CONNEXION_ETHERNET_USINE_DUREE_TIMEOUT"_key, minutes_,
+               {.min = 1, .max = longest, .display = Display::Int, .addText = "min", .forceRefresh = true});
     // Draws nothing: a short cut for those who know of it.
     Control* toLongest = new Pressable([this] {
         minutes_ = longest;
@@ -37,9 +38,10 @@ ConnexionEthernetUsinePage::ConnexionEthernetUsinePage(const Context& context)
 
 RecordLogfilePage::RecordLogfilePage(const Context& context)
     : Page(context, "RECORD_LOGFILE"_key), period_(store().recordTime), recording_(store().recordingData) {
-    setContent(confirmedSetting(
-        {number("Record time (sec)", period_, {.min = 3, .max = 60, .pas = 3, .addText = "sec"})},
-        "Record"_key, recording_));
+    setContent(
+        confirmedSetting({number("Record time (sec)", period_,
+                                 {.min = 3, .max = 60, .pas = 3, .display = Display::Int, .addText = "sec"})},
+                         "Record"_key, recording_));
 
     onValidate([this] {
         if (recording_) {

@@ -8,7 +8,7 @@ namespace kelvio {
 Control* powerSelector(const Text& title, int& power) {
     constexpr int usualPower = 4;
     if (power == 0) power = usualPower;
-    return number(title, power, {.min = 2, .max = 100});
+    return number(title, power, {.min = 2, .max = 100, .display = Display::Int});
 }
 
 Control* supplySelector(int& supply) {

@@ -80,7 +80,7 @@ TestPacPage::TestPacPage(const Context& context)
                               {TestMode::Pool, "PISCINE"_key},
                               {TestMode::HotWater, "CHAUFFE_EAU"_key}}),
                         list("PW_MAX_PAC"_key, powerStep_, powers)},
-                       {number("TEST_CODE"_key, code_, {.min = 1, .max = 199}),
+                       {number("TEST_CODE"_key, code_, {.min = 1, .max = 199, .display = Display::Int}),
                         yesNo("TEST_PAC_?"_key, running_, YesFirst)}));
 
     onValidate([this] {

@@ -15,10 +15,10 @@ VacancesPage::VacancesPage(const Context& context)
     for (HolidayLine& line : holiday_.lines) rows.push_back(lineRow(line, rows.empty()));
     rows.push_back(space());
 
-    setContent(
-        column({row({yesNo("ACTIVATION_MODE_VACANCES"_key, {holiday_.active, switched}, NoFirst),
-                     number("ABSENCE_JOUR"_key, holiday_.days, {.min = 1, .max = 99, .addText = " Jours"})}),
-                scrolling(column(rows)->withGap(0))}));
+    setContent(column({row({yesNo("ACTIVATION_MODE_VACANCES"_key, {holiday_.active, switched}, NoFirst),
+                            number("ABSENCE_JOUR"_key, holiday_.days,
+                                   {.min = 1, .max = 99, .display = Display::Int, .addText = " Jours"})}),
+                       scrolling(column(rows)->withGap(0))}));
     onValidate([this] {
         writeHoliday(store(), holiday_);
         announceAndSend<C_USER_VACANCES>();

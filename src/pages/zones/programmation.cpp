@@ -10,14 +10,19 @@ namespace kelvio {
 ProgrammationPage::ProgrammationPage(const Context& context, const Text& title, Programme programme,
                                      Action validated)
     : Page(context, title), programme_(programme) {
-    Controls week;
-    for (int day = 0; day < daysPerWeek; ++day) week.push_back(dayBar(day));
-    week.push_back(new PacBarreGraduation);
+    if (programme_.kind == ProgrammeKind::None) {
+        // A stopped zone runs no programme: there is no week to show or to edit.
+        setContent(middleColumn({paragraph("PROG_ZONE_ARRETEE"_key, 4)}));
+    } else {
+        Controls week;
+        for (int day = 0; day < daysPerWeek; ++day) week.push_back(dayBar(day));
+        week.push_back(new PacBarreGraduation);
 
-    const auto copied = [this] { return copiedDay_.has_value(); };
-    setBackdrop(programmeLayout(
-        week, {button("EDITER"_key, [this, title] { edit(title); }), button("COPIER"_key, [this] { copy(); }),
-               keepingPlace(copied, button("COLLER"_key, [this] { paste(); }))}));
+        const auto copied = [this] { return copiedDay_.has_value(); };
+        setBackdrop(programmeLayout(week, {button("EDITER"_key, [this, title] { edit(title); }),
+                                           button("COPIER"_key, [this] { copy(); }),
+                                           keepingPlace(copied, button("COLLER"_key, [this] { paste(); }))}));
+    }
 
     onValidate([this, validated = std::move(validated)] {
         sendWeek();
@@ -41,7 +46,6 @@ DayProgramme ProgrammationPage::hoursOf(int day) const {
 }
 
 void ProgrammationPage::edit(const Text& title) {
-    if (programme_.kind == ProgrammeKind::None) return;
     const int day = currentDay_;
     const Binding<DayProgramme> hours(
         [this, day] { return hoursOf(day); },
@@ -50,7 +54,6 @@ void ProgrammationPage::edit(const Text& title) {
 }
 
 void ProgrammationPage::copy() {
-    if (programme_.kind == ProgrammeKind::None) return;
     copiedDay_ = hoursOf(currentDay_);
     currentDay_ = (currentDay_ + 1) % daysPerWeek;
 }

@@ -14,7 +14,8 @@ using testing::Not;
 class SamplePage final : public Page {
 public:
     SamplePage(const Context& context, QStringList* log) : Page(context, "Sample") {
-        setContent(columns({number("Minutes", minutes_, {60, 120}), button("Deeper", opens<SamplePage>(log))},
+        setContent(columns({number("Minutes", minutes_, {.min = 60, .max = 120, .display = Display::Int}),
+                            button("Deeper", opens<SamplePage>(log))},
                            {button("Warn", [this] { warn("Mind the pump"); }),
                             button("Tell", [this] { showMessage("Told"); })}));
         onValidate([this] {

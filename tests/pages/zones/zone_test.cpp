@@ -142,14 +142,17 @@ TEST_F(Zone, AutoProgSwitchesTheModeAndOpensItsWeek) {
     mode.Mode = ZoneMode::Cooling;
     open().tap("AUTO_PROG");
     EXPECT_TRUE(app.shows("Programme rafraîchissement Bureau"));
+    EXPECT_TRUE(app.has("EDITER") && app.has("COPIER"));
+    EXPECT_FALSE(app.shows("PROG_ZONE_ARRETEE"));
     app.validate();
     EXPECT_THAT(app.sent(), ElementsAre(IsWrite(16, 2), IsWrite(17, 10)));
     EXPECT_EQ(app.controller().sMode_Zx_III[2].Mode, 4);
 
-    // A stopped zone has no week to show.
-    app.tap("ARRET").tap("AUTO_PROG").tap("EDITER").tap("COPIER");
+    // A stopped zone has no week to show, and says so.
+    app.tap("ARRET").tap("AUTO_PROG");
     EXPECT_EQ(app.page(), "ProgrammationPage");
-    EXPECT_FALSE(app.has("COLLER"));
+    EXPECT_TRUE(app.shows("PROG_ZONE_ARRETEE"));
+    for (const char* action : {"EDITER", "COPIER", "COLLER"}) EXPECT_FALSE(app.has(action)) << action;
     app.validate();
     EXPECT_THAT(app.sent(), ElementsAre(IsWrite(16, 2), IsWrite(16, 2)));
     EXPECT_EQ(app.controller().sMode_Zx_III[2].Mode, 0);
