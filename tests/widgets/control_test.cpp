@@ -49,8 +49,8 @@ TEST(Control, TextShrinksThenWrapsThenIsCut) {
     EXPECT_FALSE(isCut("Rafraîchissement du salon", 2));
     EXPECT_TRUE(isCut("Rafraîchissementdusalon", 2));
     // The text of a small window, already at the least size, shrinks as far as a larger one's.
-    EXPECT_FALSE(isCut("Rafraîchissement", 1, 12, 100 * 12 / 18));
-    EXPECT_TRUE(isCut("Rafraîchissement", 1, 12, 100 * 12 / 18 / 2));
+    EXPECT_FALSE(isCut("Rafraîchissement", 1, 12, 100.0 * 12 / 18));
+    EXPECT_TRUE(isCut("Rafraîchissement", 1, 12, 100.0 * 12 / 18 / 2));
 }
 
 TEST(Pressable, ActsOnATapOrAKeyButNotWhenThePressLeavesIt) {

@@ -196,7 +196,7 @@ TEST(EntryBox, TheCursorOfAnEmptyFieldStandsClearOfItsHint) {
         EXPECT_FALSE(hint->ink.intersects(cursor)) << size.width();
         // Centred still.
         EXPECT_NEAR(hint->ink.center().x(), edit.mapTo(&app.window(), edit.rect().center()).x(),
-                    size.width() / 20)
+                    size.width() / 20.0)
             << size.width();
     }
     app.type("1");
