@@ -36,5 +36,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new QuietConsole);
     QApplication application(argc, argv);
+    // A text cursor blinks by the wall clock, so pictures would differ from run to run: keep it shown.
+    QApplication::setCursorFlashTime(0);
     return RUN_ALL_TESTS();
 }
