@@ -86,10 +86,7 @@ QString circulatorManagement(int code) {
 }
 
 QString groundSourceCirculatorManagement(int code) {
-    return named(code,
-                 {"Marche Forcé", "Par Défaut", "V40", "V50", "V60", "V70", "V80", "V90", "V100", "Delta 5",
-                  "Delta 7", "Delta 10", "Delta 15"},
-                 "xxx");
+    return code == 0 ? QString("Marche Forcé") : circulatorManagement(code - 1);
 }
 
 }  // namespace kelvio::diagnostics
