@@ -55,8 +55,9 @@ CInstallationIIIPage::CInstallationIIIPage(const Context& context) : Page(contex
 
 ParamAvanceePage::ParamAvanceePage(const Context& context)
     : Page(context, "PARAMETRES_AVANCES"_key),
-      busTerminated_(store().sParam_PAC_III.bConfigThermostats120R == 1) {
-    const bool torix = store().sModele_PAC_III.u8ModelePAC == Model::Torix;
+      busTerminated_(store().sParam_PAC_III.bConfigThermostats120R == 1),
+      torix_(isTorix()) {
+    const auto torix = live(torix_);
     const Text silentWeek = "PROG_SILENCIEUX"_key;
     setContent(tileMenu({
         {1, 1, "GESTION_V3V"_key, Beige, opens<ParamAvV3VPage>()},
@@ -68,8 +69,15 @@ ParamAvanceePage::ParamAvanceePage(const Context& context)
         {3, 2, "MODE_SILENCIEUX"_key, Beige, opens<ModeSilencePage>(), torix},
         {3, 3, "REDUC_PW"_key, Beige, opens<ParamReducPWPage>()},
         {3, 5, "CONFIGURATION_MODBUS"_key, greenWhile(live(busTerminated_)),
-         opens<ResistanceTerminaisonModbusPage>([this](bool terminated) { busTerminated_ = terminated; })},
+         opens<ResistanceTerminaisonModbusPage>([this](bool terminated) {
+             busTerminated_ = terminated;
+             torix_ = isTorix();
+         })},
     }));
+}
+
+bool ParamAvanceePage::isTorix() const {
+    return store().sModele_PAC_III.u8ModelePAC == Model::Torix;
 }
 
 }  // namespace kelvio

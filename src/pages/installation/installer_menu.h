@@ -15,7 +15,10 @@ public:
     explicit ParamAvanceePage(const Context& context);
 
 private:
+    bool isTorix() const;
+
     bool busTerminated_;  // as at opening, then as the Modbus page reports it
+    bool torix_;  // model 16's tiles: as at opening, then read again at each report of the Modbus page
 };
 
 }  // namespace kelvio

@@ -40,6 +40,30 @@ TEST(InstallerMenu, OffersWhatTheModelAndItsConfigurationAllow) {
     }
 }
 
+TEST(InstallerMenu, TheAdvancedMenuReadsTheModelAgainWhenTheModbusPageReports) {
+    const QStringList torixTiles{"PROG_SILENCIEUX", "DEGIVRAGE_LIAISON", "MODE_SILENCIEUX"};
+    const auto shownTiles = [&torixTiles](App& app) {
+        QStringList shown;
+        for (const QString& tile : torixTiles)
+            if (app.has(tile)) shown << tile;
+        return shown;
+    };
+    App app = installation(Model::Torix);
+    EXPECT_EQ(shownTiles(go(app, {"PARAMETRES_AVANCES"})), torixTiles);
+
+    // A new download brings another model while the menu is open.
+    app.controller().sModele_PAC_III.u8ModelePAC = Model::GroundSource;
+    app.store().sModele_PAC_III.u8ModelePAC = Model::GroundSource;
+    EXPECT_EQ(shownTiles(app.update()), torixTiles);
+    app.tap("CONFIGURATION_MODBUS").back();
+    EXPECT_EQ(shownTiles(app), torixTiles) << "the Modbus page left without reporting";
+
+    app.tap("CONFIGURATION_MODBUS").tap("YES").validate();
+    app.sent();
+    EXPECT_EQ(app.page(), "ParamAvanceePage");
+    EXPECT_THAT(shownTiles(app), IsEmpty());
+}
+
 TEST(InstallerMenu, KeepsTheColoursOfItsOpening) {
     App app = installation();
     EXPECT_EQ(greenTiles(go(app, {})), 4);  // hot water, pool, slab, wattmeter
