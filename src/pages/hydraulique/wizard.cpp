@@ -131,7 +131,6 @@ Control* ConfigHydrauliqueStep1Page::waterHysteresis(Key title) {
 void ConfigHydrauliqueStep1Page::changeType(int type) {
     rememberCircuits();
     changeRegulationType(store(), type);
-    regroupement_ = false;
     appointActif_ = usableBackup(type, store().tempAppointChauffage.value_or(0)) != BackupType::None;
     announce();
 }

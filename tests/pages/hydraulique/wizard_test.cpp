@@ -167,13 +167,23 @@ TEST_F(Wizard, AChangeOfTypeStartsEveryEntryAfreshExceptGroupB) {
     zones[2].TypeEmmetteur = EmitterType::Ducted;
     openWizard(3).next("TYPE_REGULATION").previous("TYPE_REGULATION");
 
-    EXPECT_EQ(app.valueOf("BALLON_MULTI_ZONES_REGROUPEMENT"), app.words("NO"));
     EXPECT_EQ(zones[1].u8LoiDeau, radiatorLaw);
     EXPECT_EQ(zones[2].TypeEmmetteur, EmitterType::Floor);
     EXPECT_EQ(zones[2].u8LoiDeau, floorLaw);
     EXPECT_EQ(zones[8].u8LoiDeau, fanCoilLaw);
     EXPECT_FALSE(zones[1].RattachementCassette || zones[1].bModeFroid || zones[9].bGroupeActif);
     EXPECT_TRUE(zones[9].u8LoiDeau[0] == 41 && zones[9].bModeFroid);
+    EXPECT_THAT(app.sent(), IsEmpty());
+}
+
+TEST_F(Wizard, TheGroupingAnswerOutlivesAChangeOfType) {
+    arrange([](PacValues& values) { values.sParam_Zx_III[GroupEntry::A].bGroupeActif = 1; });
+    openWizard(3).next("TYPE_REGULATION").previous("TYPE_REGULATION");
+
+    EXPECT_EQ(app.valueOf("BALLON_MULTI_ZONES_REGROUPEMENT"), app.words("YES"));
+    EXPECT_TRUE(app.has("PARAMETRAGE_EAU_ZONES"));
+    EXPECT_FALSE(app.has("PARAMETRAGE_ZONES_INDEPENDANTES"));
+    EXPECT_EQ(zones[GroupEntry::A].bGroupeActif, 0) << "the group itself is switched off";
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
