@@ -82,8 +82,10 @@ void DeviceConnectionBloc::on(const DeviceSendTrameEvent& event) {
         transport->sendTrame(event.trame, event.noWait);
 }
 
+// The link has gone by itself, its recording ended by the transport: the title and the store stay as
+// they are, the live history included. An attempt that was downloading fails on its own.
 void DeviceConnectionBloc::on(const DeviceDisconnectedEvent&) {
-    forgetHeatPump();
+    services_.pauseHeatPump();
     setState(DeviceDisconnectedState{});
 }
 

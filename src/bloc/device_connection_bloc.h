@@ -96,7 +96,7 @@ private:
 
     Services& services_;
     State state_;
-    ICOMService* transport_ = nullptr;  // from the start of an attempt to the end of its link
+    ICOMService* transport_ = nullptr;  // from the start of an attempt until its link is ended or refused
     Subscription status_;
     std::unique_ptr<QObject> attempt_;  // owns what the attempt waits for, and takes it along when it ends
 };

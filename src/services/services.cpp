@@ -29,9 +29,13 @@ bool Services::dispatch(const Frame& frame) {
     return outcome != Dispatch::Refused;
 }
 
-void Services::forgetHeatPump() {
+void Services::pauseHeatPump() {
     debouncedActions.dropAll();
     sampler.destroyInstance();
+}
+
+void Services::forgetHeatPump() {
+    pauseHeatPump();
     recorder.endRecording();
     store = PacValues();
     ++storeGeneration_;

@@ -36,7 +36,11 @@ public:
     // Takes a received frame where it belongs. False when its payload was refused for its length.
     bool dispatch(const Frame& frame);
 
-    // For the end of a link: stops what lived on its store, and replaces the store with a fresh one.
+    // For a link that has gone by itself: nothing more is sent into it and the history pauses, but the
+    // store stays, so that the next connection goes on from it.
+    void pauseHeatPump();
+    // For a link that was ended or refused: stops what lived on its store, and replaces the store with a
+    // fresh one.
     void forgetHeatPump();
     int storeGeneration() const { return storeGeneration_; }
 

@@ -108,12 +108,15 @@ TEST_P(EveryLink, AnAttemptThatWasGivenUpLeavesTheNextLinkAlone) {
     EXPECT_THAT(bench.states, IsEmpty());
 }
 
-TEST_P(EveryLink, ASilentOrClosedLinkEndsAndLeavesNothingOfItsHeatPump) {
+// A link that expires is forgotten with its heat pump; a direct link that goes quiet or is closed has only
+// dropped, and keeps the heat pump's image for the next connection.
+TEST_P(EveryLink, ASilentOrClosedLinkEnds) {
     for (const bool closed : {false, true}) {
         if (closed && GetParam() == Link::Usb) continue;  // that is an unplugged cable
         LinkBench bench(GetParam());
         ASSERT_TRUE(bench.connect());
         bench.store.au8Prog_ECS_III[0][0] = 0x55;
+        bench.machine.window.title = "Corvane - owner@example.org";
         bench.store.recordingData = true;
         bench.services.recorder.startRecording();
         closed ? bench.controller.closeLink() : bench.controller.fallSilent();
@@ -122,7 +125,8 @@ TEST_P(EveryLink, ASilentOrClosedLinkEndsAndLeavesNothingOfItsHeatPump) {
         bench.advance(bench.link == Link::Usb ? 10999ms : 11999ms);
         EXPECT_THAT(bench.states, IsEmpty());
         bench.advance(1ms);
-        if (bench.link == Link::Tcp) {
+        const bool dropped = bench.link == Link::Tcp;
+        if (dropped) {
             EXPECT_THAT(bench.states, ElementsAre("disconnected"));
             EXPECT_TRUE(bench.console.shows("crashed"));
         } else {
@@ -130,11 +134,53 @@ TEST_P(EveryLink, ASilentOrClosedLinkEndsAndLeavesNothingOfItsHeatPump) {
         }
         EXPECT_EQ(bench.console.lines.count("COM HAS CRASHED !!!"), 1);
 
+        const QString log = contentOf(bench.machine.makerFile("log_corvane_pac.csv"));
         bench.advance(20s);
-        EXPECT_TRUE(bench.store == PacValues());
-        EXPECT_EQ(contentOf(bench.machine.makerFile("log_corvane_pac.csv")), "");  // of a store at zero
-        bench.controller.answers = bench.controller.sendsCyclicFrames = true;
+        EXPECT_FALSE(bench.store.recordingData);
+        EXPECT_EQ(contentOf(bench.machine.makerFile("log_corvane_pac.csv")), log);
+        EXPECT_EQ(bench.store.au8Prog_ECS_III[0][0], dropped ? 0x55 : 0);
+        EXPECT_EQ(bench.store == PacValues(), !dropped);
+        EXPECT_EQ(bench.machine.window.title, dropped ? "Corvane - owner@example.org" : "Kelvio");
+        bench.controller.recover();
         EXPECT_TRUE(bench.connect());
+    }
+}
+
+// The live history goes on where it stopped, through a silent link or an unplugged cable.
+TEST(DroppedLink, TheNextConnectionGoesOnWithTheHistory) {
+    for (const Link link : {Link::Tcp, Link::Usb}) {
+        SCOPED_TRACE(Message() << "link " << int(link));
+        LinkBench bench(link);
+        PacValues& heatPump = bench.controller.values;
+        heatPump.cyclRegT1.sStatutPrimaire.i16TeauDepart = 412;
+        ASSERT_TRUE(bench.connect());
+        bench.advance(25s);
+        link == Link::Tcp ? bench.controller.fallSilent() : bench.machine.serialPort.unplug();
+        bench.advance(15s);
+        ASSERT_THAT(bench.states, ElementsAre("disconnected"));
+
+        const S_PARAM_TPS_REEL ring = bench.store.sParamTpsReel;
+        EXPECT_THAT(std::vector(ring.tabTeauDepart.begin(), ring.tabTeauDepart.begin() + ring.indice),
+                    Each(412));
+        EXPECT_GE(ring.indice, 3);
+        bench.advance(60s);
+        EXPECT_TRUE(bench.store.sParamTpsReel == ring);
+        EXPECT_EQ(bench.store.sInstall_PAC_III, heatPump.sInstall_PAC_III);
+
+        heatPump.cyclRegT1.sStatutPrimaire.i16TeauDepart = 388;
+        bench.controller.recover();
+        bench.states.clear();
+        if (link == Link::Tcp) {
+            bench.tryToConnect();
+        } else {
+            bench.machine.serialPort.plug();
+        }
+        bench.advance(3s);
+        ASSERT_EQ(bench.states.back(), "connected");
+        const S_PARAM_TPS_REEL& after = bench.store.sParamTpsReel;
+        EXPECT_EQ(after.indice, ring.indice + 1);
+        EXPECT_EQ(after.tabTeauDepart[ring.indice], 388);
+        EXPECT_EQ(after.tabTeauDepart[ring.indice - 1], 412);
     }
 }
 
@@ -231,7 +277,7 @@ TEST(SerialLink, FollowsTheCable) {
         bench.machine.serialPort.unplug();
         settle();
         EXPECT_THAT(bench.states, ElementsAre("disconnected"));
-        EXPECT_TRUE(bench.store == PacValues());
+        EXPECT_TRUE(bench.store.sModele_PAC_III == bench.controller.values.sModele_PAC_III);
     }
     EXPECT_EQ(bench.machine.channels.calls, QStringList(6, "pac/keepAwake wakeScreen"));
 }

@@ -23,10 +23,10 @@ qsizetype loggedLines(const LinkBench& bench) {
     return lines;
 }
 
-TEST(RecordingOverALink, EndsHoweverTheLinkDoes) {
+// A link that drops by itself ends its recording in its transport, which the connection tests show.
+TEST(RecordingOverALink, EndsHoweverTheLinkIsEnded) {
     const DeviceConnectionEvent endings[]{
-        DeviceDisconnectEvent{},          DeviceDisconnectedEvent{},
-        DeviceConnectFailedEvent{},       DeviceConnectFailedMultipleEvent{},
+        DeviceDisconnectEvent{}, DeviceConnectFailedEvent{}, DeviceConnectFailedMultipleEvent{},
         DeviceConnectFailedExpireEvent{}, DeviceConnectFailedAbsencePacEvent{}};
     for (const Link link : {Link::Tcp, Link::Relay, Link::Usb, Link::Demo}) {
         for (const DeviceConnectionEvent& ending : endings) {
