@@ -177,6 +177,7 @@ void addStatus(PacValues& store) {
     constexpr int warning = 12;
     constexpr int hour = 3600;
     auto& status = store.cyclRegT1;
+    store.cyclRegT1Received = true;
     status.sDate = now;
     status.sStatutPac = {.S_Mode = RunState::Heating,
                          .u16PWinstantaneeProduite = 872,
@@ -228,6 +229,7 @@ void addStatus(PacValues& store) {
 
 // The R410A stage evaporates at -4 degrees and condenses at 27; the R134a stage at 22 and 51.
 void addRefrigerantCircuit(PacValues& store) {
+    store.cyclFrigoReceived = true;
     store.cyclFrigo.sCycFriCommun = {
         .i16Text = outdoorTemperature, .u16NbDegivrage = 214, .u8ModeleFrigo = Model::Torix};
     auto& torix = store.cyclFrigo.sCyclRegFriPac.sRegFriPacTorix;

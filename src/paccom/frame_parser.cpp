@@ -36,10 +36,20 @@ constexpr auto handlers = handlersOf<
 
 constexpr int commandWithoutPayload = 225;  // the one code that counts even when its frame is empty
 
+template <class Command>
+bool isFrameOf(const Frame& frame) {
+    return frame.com == Command::com && frame.scom == Command::scom;
+}
+
 // An outdoor unit acknowledges a forced command under the codes of the fault history.
 bool answersForcedCommand(const Frame& frame) {
-    return frame.com == SC_SAV_SOLVARA::com && frame.scom == SC_SAV_SOLVARA::scom &&
-           frame.source >= LIEN_COM::FirstOutdoorUnit && frame.source <= LIEN_COM::LastOutdoorUnit;
+    return isFrameOf<SC_SAV_SOLVARA>(frame) && frame.source >= LIEN_COM::FirstOutdoorUnit &&
+           frame.source <= LIEN_COM::LastOutdoorUnit;
+}
+
+void noteStatus(const Frame& frame, PacValues& store) {
+    if (isFrameOf<CYC_REG_T1>(frame)) store.cyclRegT1Received = true;
+    if (isFrameOf<CYC_REG_FRI>(frame)) store.cyclFrigoReceived = true;
 }
 
 }  // namespace
@@ -53,7 +63,10 @@ Dispatch FrameParser::parseFrame(const Frame& frame, PacValues& store) {
         return Dispatch::SelfUpdate;
     const auto handler = std::ranges::find_if(handlers, [&](const Handler& h) { return h.takes(frame); });
     if (handler == handlers.end() || answersForcedCommand(frame)) return Dispatch::Unhandled;
-    if (handler->applyValues(frame, store)) return Dispatch::Applied;
+    if (handler->applyValues(frame, store)) {
+        noteStatus(frame, store);
+        return Dispatch::Applied;
+    }
     lengthFault = wrongLengthFault;
     return Dispatch::Refused;
 }

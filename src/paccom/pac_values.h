@@ -65,7 +65,8 @@ struct PacValues {
     FaultWords au16Liste_Erreur_En_Cours_IHM{};  // slot 1 holds 931 after a payload of the wrong length
     S_PARAM_TPS_REEL sParamTpsReel;
 
-    // Cyclic status
+    // Cyclic status. Until its frame first comes, a record holds zeros that nobody measured.
+    bool cyclRegT1Received{}, cyclFrigoReceived{};
     S_CYCLIQUE_REG_REGUL_T1 cyclRegT1;
     S_CYCLIQUE_REG_REGUL_T2 cyclRegT2;
     S_CYCL_REG_FRI cyclFrigo;

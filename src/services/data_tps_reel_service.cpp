@@ -19,6 +19,8 @@ struct ZoneReading {
 };
 
 struct Reading {
+    // Whether the outdoor temperature, and all the other values, have come from the heat pump yet.
+    bool outdoorMeasured, statusMeasured;
     int outdoor;
     int regulationType;
     std::array<ZoneReading, 2> zones;
@@ -30,7 +32,9 @@ Reading controllerReading(const PacValues& store) {
     const auto& status = store.cyclRegT1.sStatutPac;
     const auto& primary = store.cyclRegT1.sStatutPrimaire;
     const auto& zones = store.cyclRegT1.sStatutZx;
-    return {.outdoor = store.cyclFrigo.sCycFriCommun.i16Text,
+    return {.outdoorMeasured = store.cyclFrigoReceived,
+            .statusMeasured = store.cyclRegT1Received,
+            .outdoor = store.cyclFrigo.sCycFriCommun.i16Text,
             .regulationType = store.sParam_PAC_III.TypeRegul,
             .zones = {{{zones[0].i16Tint, status.sFonctionInTor.bTorTH1, 150},
                        {zones[1].i16Tint, status.sFonctionInTor.bTorTH2, 190}}},
@@ -43,7 +47,9 @@ Reading controllerReading(const PacValues& store) {
 }
 
 Reading demoReading(const PacValues& store) {
-    return {.outdoor = store.v2CycT1Val3,
+    return {.outdoorMeasured = true,
+            .statusMeasured = true,
+            .outdoor = store.v2CycT1Val3,
             .regulationType = store.tempTypeRegul.value_or(store.sParam_PAC_III.TypeRegul),
             .zones = {{{store.demoMesure1, store.demoEntreesTor.In2, 190},
                        {store.demoMesure2, store.demoEntreesTor.In3, 195}}},
@@ -84,18 +90,22 @@ void DataTpsReelService::updateTempsReel() {
     S_PARAM_TPS_REEL& ring = store_.sParamTpsReel;
     const int slot = ring.indice;
 
-    ring.tabText[slot] = reading.outdoor;
+    const auto write = [slot](S_PARAM_TPS_REEL::Series& series, bool measured, int value) {
+        series[slot] = measured ? value : S_PARAM_TPS_REEL::noSample;
+    };
+    const bool status = reading.statusMeasured;
+    write(ring.tabText, reading.outdoorMeasured, reading.outdoor);
     if (showsZones(reading.regulationType)) {
-        ring.tabZone1[slot] = zoneSample(store_.sParam_Zx_III[0], reading.zones[0]);
-        ring.tabZone2[slot] = zoneSample(store_.sParam_Zx_III[1], reading.zones[1]);
+        write(ring.tabZone1, status, zoneSample(store_.sParam_Zx_III[0], reading.zones[0]));
+        write(ring.tabZone2, status, zoneSample(store_.sParam_Zx_III[1], reading.zones[1]));
     } else {
-        ring.tabZone1[slot] = reading.bufferTank;
+        write(ring.tabZone1, status, reading.bufferTank);
     }
-    ring.tabTeauDepart[slot] = reading.flow;
-    ring.tabTeauRetour[slot] = reading.waterReturn;
-    ring.tabSMode[slot] = reading.mode;
-    ring.tabAppoint[slot] = reading.backup;
-    ring.tabPwRelec[slot] = reading.electricStage;
+    write(ring.tabTeauDepart, status, reading.flow);
+    write(ring.tabTeauRetour, status, reading.waterReturn);
+    write(ring.tabSMode, status, reading.mode);
+    write(ring.tabAppoint, status, reading.backup);
+    write(ring.tabPwRelec, status, reading.electricStage);
 
     ring.indice = (slot + 1) % S_PARAM_TPS_REEL::slotCount;
     if (ring.indice == 0) ring.bPlein = true;

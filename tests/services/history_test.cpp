@@ -10,6 +10,8 @@ using namespace testing;
 constexpr int none = 99999;
 
 struct Sampler : Test {
+    Sampler() { store.cyclRegT1Received = store.cyclFrigoReceived = true; }
+
     // Slot `slot` of the eight series.
     std::vector<int> sample(int slot) const {
         return {ring.tabText[slot],       ring.tabZone1[slot],      ring.tabZone2[slot],
@@ -61,7 +63,35 @@ TEST_F(Sampler, TakesTheControllersValues) {
     EXPECT_THAT(nextZones(), Pair(150, 190));
 }
 
+TEST_F(Sampler, GivesNoSampleOfWhatTheHeatPumpHasNotSentYet) {
+    store.cyclFrigo.sCycFriCommun.i16Text = -35;
+    store.cyclRegT1.sStatutZx[0].i16Tint = 201;
+    store.cyclRegT1.sStatutPrimaire.i16TeauDepart = 410;
+    store.sParam_Zx_III[1].TypeThermostat = 1;  // a marker, 100 with its input clear
+    const struct {
+        bool status, refrigerant;
+        std::vector<int> sample;
+    } cases[]{
+        {false, false, {none, none, none, none, none, none, none, none}},
+        {false, true, {-35, none, none, none, none, none, none, none}},
+        {true, false, {none, 201, 100, 410, 0, 0, 0, 0}},
+    };
+    for (const auto& [status, refrigerant, expected] : cases) {
+        store.cyclRegT1Received = status;
+        store.cyclFrigoReceived = refrigerant;
+        const int slot = ring.indice;
+        EXPECT_EQ(nextSample(), expected) << status << refrigerant;
+        EXPECT_EQ(ring.indice, slot + 1);
+    }
+
+    store.sParam_PAC_III.TypeRegul = RegulationType::ExternalBuffer;
+    store.cyclRegT1Received = false;
+    EXPECT_THAT(nextZones(), Pair(none, none));
+}
+
 TEST_F(Sampler, TakesTheDemonstrationsValues) {
+    // The demonstration has its values from the start.
+    store.cyclRegT1Received = store.cyclFrigoReceived = false;
     store.demo = true;
     store.v2CycT1Val3 = 35;
     std::tie(store.demoMesure1, store.demoMesure2, store.demoMesure3, store.demoMesure4, store.demoMesure5) =

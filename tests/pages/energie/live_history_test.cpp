@@ -140,6 +140,32 @@ TEST(HistoryPage, ColoursEachStateAndEachLineOfBothViews) {
                 ElementsAre("#f4f4f4", "#f53d3d", "#006f95"));
 }
 
+// Its first sample is taken at once, before the status frames that follow the download.
+TEST(HistoryPage, ALinkStartsWithNoSampleRatherThanZeros) {
+    App app({.arrange = [](PacValues& pump) {
+        pump.sParam_PAC_III.TypeRegul = RegulationType::Direct;
+        pump.sOption_PAC_III.sZone = 0b11;
+        pump.cyclFrigo.sCycFriCommun.i16Text = 52;
+        pump.cyclRegT1.sStatutZx[0].i16Tint = 195;
+        pump.cyclRegT1.sStatutZx[1].i16Tint = 207;
+    }});
+    app.heatPump.sendsCyclicFrames = false;
+    app.connect();
+    app.heatPump.sendsCyclicFrames = true;
+    app.wait(25s);
+    app.open<HistoriquePage>();
+
+    const S_PARAM_TPS_REEL& ring = app.store().sParamTpsReel;
+    EXPECT_EQ(ring.indice, 3);
+    EXPECT_THAT((std::array{ring.tabText[0], ring.tabZone1[0], ring.tabTeauDepart[0], ring.tabSMode[0]}),
+                Each(99999));
+    const LiveHistory history = liveHistory(app.store());
+    EXPECT_THAT(history.outdoor, ElementsAre(52, 52));
+    EXPECT_THAT(history.first, ElementsAre(195, 195));
+    EXPECT_THAT(history.second, ElementsAre(207, 207));
+    EXPECT_THAT(app.texts().filter("°C"), UnorderedElementsAre("19.0°C", "25.0°C", "5.0°C", "10.0°C"));
+}
+
 TEST(HistoryPage, TakesItsSamplesAtOpeningAtAChangeOfViewAndAfterAReset) {
     App app = connected();
     app.store().sParamTpsReel = {};
