@@ -51,16 +51,16 @@ bool removeFile(const QString& path) {
     return false;
 }
 
-void removeUnfinishedReplacements(const QString& path) {
-    const QFileInfo target(path);
-    // Without a name the pattern would match any hidden file of six letters.
-    if (target.fileName().isEmpty()) return;
+void removeUnfinishedReplacements(const QString& folder, const QString& namePattern) {
+    // An empty path would be the working folder; an empty pattern would match any hidden file of six letters.
+    if (folder.isEmpty() || namePattern.isEmpty()) return;
     // The atomic save writes beside the file, under its name, a dot and six random letters.
-    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + R"(\.[A-Za-z]{6})"));
-    const QDir folder = target.dir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (unfinished.match(name).hasMatch()) removeFile(folder.filePath(name));
+    const QRegularExpression unfinished(
+        QRegularExpression::anchoredPattern("(?:" + namePattern + ")" + R"(\.[A-Za-z]{6})"));
+    const QDir directory(folder);
+    // Plain files only: an unfinished save is never a link, a folder or a device.
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (unfinished.match(name).hasMatch()) removeFile(directory.filePath(name));
     }
 }
 

@@ -17,8 +17,8 @@ bool appendToFile(const QString& path, const QByteArray& content);
 // A missing file counts as removed.
 bool removeFile(const QString& path);
 
-// Removes the temporary copies that replaceFile of `path` leaves when the process dies before it is done, and
-// nothing else.
-void removeUnfinishedReplacements(const QString& path);
+// Removes from `folder` the temporary copies that replaceFile leaves when the process dies before it is done,
+// for the files whose whole name matches the regular expression `namePattern`, and nothing else.
+void removeUnfinishedReplacements(const QString& folder, const QString& namePattern);
 
 }  // namespace kelvio

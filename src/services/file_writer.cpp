@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "platform/byte_array.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr char preferencesName[] = "preferences.csv";
 constexpr char configStem[] = "config_corvane_pac";
+constexpr char configExtension[] = ".bin";
 constexpr char logStem[] = "log_corvane_pac";
 
 QString inside(const QString& directory, const QString& fileName) {
@@ -74,11 +76,17 @@ bool FileWriter::writePreferences(const std::vector<CsvCells>& entries) const {
 }
 
 void FileWriter::removeUnfinishedPreferences() const {
-    removeUnfinishedReplacements(pathOf(preferencesName));
+    removeUnfinishedReplacements(getCorvaneDirectory(), QRegularExpression::escape(preferencesName));
 }
 
 bool FileWriter::createConfigFile(ByteView serialNumber, ByteView image) const {
-    return replaceFile(pathOf(configStem + serialText(serialNumber) + ".bin"), toByteArray(image));
+    return replaceFile(pathOf(configStem + serialText(serialNumber) + configExtension), toByteArray(image));
+}
+
+void FileWriter::removeUnfinishedConfigFiles() const {
+    const auto literal = [](const char* text) { return QRegularExpression::escape(text); };
+    removeUnfinishedReplacements(getCorvaneDirectory(),
+                                 literal(configStem) + ".*" + literal(configExtension));
 }
 
 bool FileWriter::addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header,

@@ -24,6 +24,8 @@ public:
 
     // `serialNumber` is the heat pump's field as it came from the wire.
     bool createConfigFile(ByteView serialNumber, ByteView image) const;
+    // What a process killed while it wrote an image left beside it, whatever the heat pump's serial number.
+    void removeUnfinishedConfigFiles() const;
     // Adds one time-stamped line, after the header when the log is new.
     bool addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header,
                       const CsvCells& cells) const;

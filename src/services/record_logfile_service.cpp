@@ -70,6 +70,11 @@ Bytes configurationImage(const PacValues& store) {
 
 }  // namespace
 
+RecordLogfileService::RecordLogfileService(const Platform& platform, PacValues& store)
+    : files_(platform), store_(store), logTimer_(platform.clock) {
+    files_.removeUnfinishedConfigFiles();
+}
+
 void RecordLogfileService::startRecording() {
     recordConfig();
     files_.newLog();

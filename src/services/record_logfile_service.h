@@ -9,8 +9,8 @@ struct PacValues;
 // Records a heat pump for the factory: a log of its status and modes, and an image of its configuration.
 class RecordLogfileService {
 public:
-    RecordLogfileService(const Platform& platform, PacValues& store)
-        : files_(platform), store_(store), logTimer_(platform.clock) {}
+    // Clears what an image write cut short by a killed process left in the maker directory.
+    RecordLogfileService(const Platform& platform, PacValues& store);
 
     // Writes the image and a first line, then one line every `recordTime` seconds. The caller has set
     // `recordingData`; it is cleared again when the first line cannot be written.

@@ -145,8 +145,10 @@ void UploadAPKService::sendACK() {
     send(SC_UPLOAD_APK_GENERAL::build(store_));
 }
 
+// Only the mark lapses: a controller that pauses longer goes on where it stopped, and a new offer is
+// accepted again.
 void UploadAPKService::restartExpiry() {
-    expiry_.once(longestPause, [this] { endTransfer(); });
+    expiry_.once(longestPause, [this] { preferences_.setValue(preference::uploadingApk, false); });
 }
 
 void UploadAPKService::endTransfer() {

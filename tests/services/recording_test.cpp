@@ -191,6 +191,26 @@ TEST_F(Recording, ASerialNumberCannotLeaveItsFileName) {
     }
 }
 
+TEST_F(Recording, TheNextStartRemovesWhatAKilledImageWriteLeftAndNothingElse) {
+    const QStringList unfinished = {"config_corvane_pacK 42.bin.AbCdEf", "config_corvane_pac.bin.qwerty",
+                                    "config_corvane_pacA.bin.C-1.bin.XYZabc"};
+    const QStringList others = {"config_corvane_pacK 42.bin",         "config_corvane_pacK 42.bin.AbCdE",
+                                "config_corvane_pacK 42.bin.AbCdEfG", "config_corvane_pacK 42.bin.123456",
+                                "config_corvane_pacK 42.bin.AbC1Ef",  "config_corvane_pacK 42.bin.AbCdÉf",
+                                "config_corvane_pacK 42.binXAbCdEf",  "config_corvane_pacK 42.csv.AbCdEf",
+                                "config_corvane_paK 42.bin.AbCdEf",   "Xconfig_corvane_pacK 42.bin.AbCdEf",
+                                "log_corvane_pacK 42.csv.AbCdEf",     "preferences.csv.AbCdEf"};
+    for (const QString& name : unfinished + others) putFile(machine.makerFile(name), "V1.1");
+    const QStringList notFiles = {"config_corvane_pacK 42.bin.Folder", "config_corvane_pacK 42.bin.LinkTo"};
+    ASSERT_TRUE(QDir().mkpath(machine.makerFile(notFiles[0])));
+    ASSERT_TRUE(QFile::link(machine.makerFile(others[0]), machine.makerFile(notFiles[1])));
+
+    const RecordLogfileService next(machine.platform(), store);
+    EXPECT_THAT(QDir(machine.makerFile("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                UnorderedElementsAreArray(others + notFiles));
+    EXPECT_EQ(contentOf(imagePath), "V1.1");
+}
+
 TEST_F(Recording, AStartThatCannotWriteEndsTheRecording) {
     start(3);
     const QString home = std::exchange(machine.folders.home, "/proc");  // read-only, even for root

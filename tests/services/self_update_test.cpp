@@ -143,20 +143,37 @@ TEST_F(SelfUpdate, APackageThatDoesNotCheckIsNotInstalled) {
     EXPECT_FALSE(installs());
 }
 
-TEST_F(SelfUpdate, ATransferEndsOnASecondOfferOrFiveMinutesAfterItsLastChunk) {
+TEST_F(SelfUpdate, FiveMinutesAfterTheLastChunkTheTransferIsNoLongerMarkedYetGoesOn) {
     exchange(Offer, offer);
     advance(200s);
     exchange(Chunk, chunks[0]);
+    exchange(Chunk, chunks[1]);
     advance(299s);
     EXPECT_TRUE(uploading());
     advance(400ms);
     EXPECT_FALSE(uploading());
-    EXPECT_THAT(exchange(Chunk, chunks[1]), IsEmpty());
+    advance(10min);
 
+    machine.serialPort.written.clear();
+    controller.send(frameOf(Chunk, chunks[2]));
+    advance(90ms);
+    EXPECT_THAT(machine.serialPort.written, IsEmpty());
+    advance(60ms);
+    EXPECT_THAT(machine.serialPort.written, ElementsAre(acknowledgement));
+    EXPECT_TRUE(uploading());
+    EXPECT_EQ(package(), "123456789");
+
+    exchange(End, packageCrc);
+    EXPECT_THAT(machine.channels.calls, ElementsAre("pac/updateAPK updateAPK name=app-embedded-release.apk"));
+    EXPECT_FALSE(uploading());
+}
+
+TEST_F(SelfUpdate, AnOfferWhileATransferIsMarkedEndsIt) {
     exchange(Offer, offer);
     EXPECT_THAT(exchange(Offer, offer), ElementsAre(refusal));
     EXPECT_THAT(exchange(Chunk, chunks[0]), IsEmpty());
     advance(300s);
+    EXPECT_FALSE(uploading());
 
     receivePackage();
     exchange(End, packageCrc);
