@@ -12,7 +12,7 @@ class DebouncedActions {
 public:
     explicit DebouncedActions(Clock& clock) : clock_(clock) {}
 
-    // For a disconnection, after which a command would be built from an empty store.
+    // For the end of a link: nothing that was put off goes into it, nor into the next one.
     void dropAll() { pending_.clear(); }
 
 private:
