@@ -87,7 +87,8 @@ void UploadAPKService::createAPK(ByteView offer) {
 
     const QString version = QString::fromLatin1(trimmedText(offer.first(versionLength)).c_str());
     const std::int64_t length = getUint32(offer, versionLength);
-    printLines({"should be length : " + QString::number(length), "version name", version, config_.version});
+    printLines(
+        {"should be length : " + QString::number(length), "version name", escaped(version), config_.version});
     if (version == config_.version) return refuse();
     if (platform_.folders.updatePackage.isEmpty()) return endTransfer();
 

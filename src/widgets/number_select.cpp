@@ -19,7 +19,7 @@ PacListSelectNumber::PacListSelectNumber(const Text& title, Binding<double> bind
 
 void PacListSelectNumber::nextItem() {
     if (value_ < range_.max()) value_ += range_.pas;
-    if (range_.display == Display::Hour) {
+    if (cyclesThroughOff()) {
         if (value_ < range_.min()) value_ = range_.min();
         if (value_ == range_.max()) value_ = 0;
     }
@@ -28,7 +28,7 @@ void PacListSelectNumber::nextItem() {
 
 void PacListSelectNumber::previousItem() {
     if (value_ > range_.lower.value_or(range_.min)()) value_ -= range_.pas;
-    if (range_.display == Display::Hour) {
+    if (cyclesThroughOff()) {
         if (value_ < range_.min()) value_ = range_.max();
         if (value_ == range_.min()) value_ = 0;
     }
@@ -46,8 +46,11 @@ Text PacListSelectNumber::getText() const {
     switch (range_.display) {
         case Display::Int: return fixed(value_, 0);
         case Display::Hour:
+        case Display::Duration: {
             if (value_ == 0 && !range_.noOff) return "OFF";
-            return decimal(whole / 60 % 24) + " H " + twoDigits(remainder);
+            const std::int64_t hours = range_.display == Display::Hour ? whole / 60 % 24 : whole / 60;
+            return decimal(hours) + " H " + twoDigits(remainder);
+        }
         case Display::MinSec: return decimal(whole / 60 % 60) + " min " + decimal(remainder) + " sec";
         case Display::Minute: return value_ == 0 ? Text("ILLIMITE"_key) : Text(fixed(value_, 0) + " min ");
         case Display::Decimal: break;

@@ -6,10 +6,11 @@ namespace kelvio {
 
 enum class Display {
     Int,
-    Decimal,  // one decimal
-    Hour,     // minutes as "1 H 05", cycling through "OFF"
-    MinSec,   // seconds as "1 min 15 sec"
-    Minute,   // 0 is "unlimited"
+    Decimal,   // one decimal
+    Hour,      // a time of day in minutes, as "1 H 05", cycling through "OFF"
+    Duration,  // minutes as "26 H 05", cycling through "OFF" as Hour does
+    MinSec,    // seconds as "1 min 15 sec"
+    Minute,    // 0 is "unlimited"
 };
 
 struct NumberRange {
@@ -33,6 +34,9 @@ private:
     void nextItem();
     void previousItem();
     void report();
+    bool cyclesThroughOff() const {
+        return range_.display == Display::Hour || range_.display == Display::Duration;
+    }
     Text getText() const;
 
     Binding<double> binding_;

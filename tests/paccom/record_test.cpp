@@ -11,12 +11,24 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-// What a record sends back after it received nothing but ones.
+// What a record sends back after it received `bytes`.
+template <class R>
+Bytes echoOf(const Bytes& bytes, auto... form) {
+    R record;
+    record.putVal(bytes, form...);
+    return record.getVal(form...);
+}
+
 template <class R>
 Bytes echoOfOnes(auto... form) {
-    R record;
-    record.putVal(Bytes(R::length, 0xFF), form...);
-    return record.getVal(form...);
+    return echoOf<R>(Bytes(R::length, 0xFF), form...);
+}
+
+// 01 02 03 …: no byte is zero, and each differs from its neighbours.
+Bytes counting(std::size_t length) {
+    Bytes bytes(length);
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i % 255 + 1);
+    return bytes;
 }
 
 TEST(Record, BitsThatNoMemberNamesComeBack) {
@@ -25,23 +37,54 @@ TEST(Record, BitsThatNoMemberNamesComeBack) {
     ecs.bSolaire = 1;
     EXPECT_EQ(ecs.getVal(), hex("00 00 00 20 00 00 00 00 DE AD BE EF"));
 
-    EXPECT_EQ(echoOfOnes<S_MODE_ZX>(), Bytes(16, 0xFF));
-    EXPECT_EQ(echoOfOnes<S_PARAM_ZX>(false), Bytes(32, 0xFF));
-    EXPECT_EQ(echoOfOnes<S_PARAM_ZX>(true), Bytes(32, 0xFF));
     EXPECT_EQ(echoOfOnes<S_PARAM_ETHER_WIFI>(), Bytes(192, 0xFF));
     EXPECT_EQ(echoOfOnes<S_HISTO_ERR>(), Bytes(504, 0xFF));
-    EXPECT_EQ(echoOfOnes<S_CONFIG_PAC>(Model::GroundSource), Bytes(8, 0xFF));
 }
 
-TEST(Record, SomeTailsAreAlwaysSentAsZero) {
-    EXPECT_EQ(echoOfOnes<S_OPTION_PAC>(), hex("FF FF FF FF FF FF FF 00"));
-    EXPECT_EQ(echoOfOnes<S_MODE_PAC>(), hex("FF FF FF 00"));
-    EXPECT_EQ(echoOfOnes<S_PARAM_SAV>(), hex("FF FF FF 00"));
-    EXPECT_EQ(echoOfOnes<S_INSTALL_PAC>(), joined({Bytes(45, 0xFF), Bytes(3)}));
-    EXPECT_EQ(echoOfOnes<S_CONFIG_PAC>(Model::Torix), hex("FF 00 00 00 00 00 00 00"));
+// Received as `Bytes(length, 0xFF)` and as counting(length), sent back unchanged.
+template <class R>
+void expectEcho(auto... form) {
+    for (const Bytes& received : {Bytes(R::length, 0xFF), counting(R::length)}) {
+        EXPECT_EQ(echoOf<R>(received, form...), received) << R::csvPrefix;
+    }
+}
+
+// The commands send these whole, so that a page that changes one member sends the others as they came.
+TEST(Record, EveryRecordThatIsSentComesBackAsItCame) {
+    expectEcho<S_DATE>();
+    expectEcho<S_MODELE_PAC>();
+    expectEcho<S_OPTION_PAC>();
+    expectEcho<S_INSTALL_PAC>();
+    expectEcho<S_CONFIG_PAC>(Model::GroundSource);
+    expectEcho<S_MODE_PAC>();
+    expectEcho<S_MODE_ZX>();
+    expectEcho<S_MODE_REG_EXT>();
+    expectEcho<S_MODE_ECS>();
+    expectEcho<S_MODE_PISCINE>();
+    expectEcho<S_PARAM_ZX>(false);
+    expectEcho<S_PARAM_ZX>(true);
+    expectEcho<S_PARAM_REG_EXT>();
+    expectEcho<S_PARAM_ECS>();
+    expectEcho<S_PARAM_PISCINE>();
+    expectEcho<S_PARAM_FRIGO>();
+    expectEcho<S_PARAM_UTILISATEUR>();
+    expectEcho<S_PARAM_ETHER_MODBUS>();
+    expectEcho<S_PARAM_SAV>();
+    expectEcho<S_PARAM_TEST_PAC>();
+}
+
+// Byte 1 bit 5 of the installation parameters is read as 0, so that the primary circulator is controlled or
+// relay-switched and nothing in between.
+TEST(Record, TheHeatPumpParametersGiveBackAllButTheCirculatorsLowBit) {
+    Bytes expected(36, 0xFF);
+    expected[1] = 0xDF;
+    EXPECT_EQ(echoOfOnes<S_PARAM_PAC>(), expected);
+    const Bytes received = counting(36);  // byte 1 is 02, and bit 5 is already clear
+    EXPECT_EQ(echoOf<S_PARAM_PAC>(received), received);
 }
 
 TEST(Record, OtherModelsNeitherSendNorKeepTheGroundSourceSettings) {
+    EXPECT_EQ(echoOfOnes<S_CONFIG_PAC>(Model::Torix), hex("FF 00 00 00 00 00 00 00"));
     S_CONFIG_PAC config{.bFreecooling = 1, .TypeCaptage = 2};
     EXPECT_EQ(config.getVal(Model::Torix), Bytes(8));
     config.putVal(hex("00 FF FF FF FF FF FF FF"), Model::Torix);

@@ -41,6 +41,12 @@ TEST(SentRecords, Installation) {
             "61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F");
     wire.is({.u5VerificationAnnuelle = 31}, 35, "1F");
     wire.is({.sDateMiseEnService = {.Year = 26, .Month = 1, .Date = 10}}, 36, "1A 01 0A");
+
+    // The last four bytes are one number that no page changes: a new code must not cut it.
+    R installation;
+    installation.putVal(joined({Bytes(44), hex("78 56 34 12")}));
+    installation.auc8PW_Installateur = str2Uint8<4>("1234");
+    EXPECT_EQ(installation.getVal(), joined({Bytes(12), hex("31 32 33 34"), Bytes(28), hex("78 56 34 12")}));
 }
 
 TEST(SentRecords, GroundSourceConfiguration) {

@@ -38,6 +38,10 @@ TEST(ProtectedFile, KeepsItsTextsForTheOwnerAlone) {
     EXPECT_EQ(ProtectedFile(path).value("ip"), "10.0.0.2");
     EXPECT_TRUE(ProtectedFile(path).remove("ip"));
     EXPECT_FALSE(QFile::exists(path));
+
+    // What an earlier run saved of a token with bytes above 127: one character for each.
+    putFile(path, "{\"token\":\"\xC3\xA9\\u00ff\"}");
+    EXPECT_EQ(ProtectedFile(path).value("token"), QString::fromLatin1("\xE9\xFF"));
 }
 
 TEST(SystemNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {

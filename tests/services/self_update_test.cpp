@@ -212,6 +212,14 @@ TEST(SelfUpdateOverASocket, AChunkIsAcknowledgedATenthOfASecondAfterItCame) {
     EXPECT_THAT(acknowledged, ElementsAre(9200ms));
 }
 
+TEST_F(SelfUpdate, TheOfferedVersionIsPrintedOnItsOwnLine) {
+    console.lines.clear();
+    ASSERT_THAT(exchange(Offer, hex("49 48 0A 1B 5B 48  09 00 00 00")), ElementsAre(acceptance));
+    const qsizetype name = console.lines.indexOf("version name");
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(console.lines.mid(name + 1, 2), QStringList({"IH\\n\\x1b[H", "IH0119"}));
+}
+
 TEST(SelfUpdateOnTheDesktop, AnOfferIsOnlyPrinted) {
     LinkBench bench(Link::Tcp);
     ASSERT_TRUE(bench.connect());

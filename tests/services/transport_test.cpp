@@ -211,6 +211,18 @@ TEST(RelayTransport, KeepsTheTokenOnlyWhenAskedAndUntilRefused) {
     EXPECT_THAT(saved, IsEmpty());
 }
 
+TEST(RelayTransport, ATokenGoesBackInTheBytesThatTheRelayIssued) {
+    Transport bench(Link::Relay);
+    bench.relay.token = QString::fromLatin1("\xE9\xE8\xFF\x80\x7F\x01\xA0");
+    ASSERT_TRUE(bench.openTransport(bench.relay.login(true)));
+    const QString saved = bench.machine.protectedStore.entries.value("token");
+
+    ASSERT_TRUE(bench.openTransport(ConnectParams{.token = saved, .rememberConnection = false}));
+    EXPECT_EQ(bench.relay.received.back(),
+              (Envelope{EnvelopeType::TokenLogin, hex("00 07 E9 E8 FF 80 7F 01 A0")}));
+    EXPECT_EQ(bench.machine.protectedStore.entries.value("token"), saved);
+}
+
 TEST(RelayTransport, ARefusalIsNoLoginHoweverItArrives) {
     const Bytes stream =
         hex("13 55 00 00 FF FF 25 AA  55 00 0B FF F4 40 01 04 10 09 03 00 0A 0B 0C 74 FC AA");

@@ -52,7 +52,7 @@ void FakeRelay::onMessage(const Envelope& message) {
 
 void FakeRelay::answerLogin(const Envelope& login) {
     const Bytes expected = login.type == EnvelopeType::TokenLogin
-                               ? counted(token.toUtf8(), 2)
+                               ? counted(token.toLatin1(), 2)
                                : joined({counted(email.toUtf8(), 1), counted(digest.toUtf8(), 2)});
     if (login.body != expected) return sendCode(EnvelopeType::LoginRefused);
     if (answerLoginWith) return sendCode(*answerLoginWith);

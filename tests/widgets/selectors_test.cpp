@@ -79,6 +79,8 @@ TEST(NumberSelect, ShowsEveryDisplayForm) {
         {0, {.display = Display::Hour, .noOff = true}, "0 H 00"},
         {65, {.display = Display::Hour}, "1 H 05"},
         {1500, {.display = Display::Hour}, "1 H 00"},
+        {0, {.display = Display::Duration}, "OFF"},
+        {65535, {.display = Display::Duration}, "1092 H 15"},
         {0, {.display = Display::MinSec}, "0 min 0 sec"},
         {75, {.display = Display::MinSec}, "1 min 15 sec"},
         {0, {.display = Display::Minute}, "Illimité"},
@@ -104,6 +106,7 @@ TEST(NumberSelect, TestsItsBoundsBeforeEachStepAndReportsEveryPress) {
         {119, {60, 120, 1, Display::Hour}, "++", {0, 60}},
         {61, {60, 120, 1, Display::Hour}, "--", {0, 120}},
         {1320, {0, 1380, 60, Display::Hour}, "+-", {0, 0}},
+        {719, {30, 720, 1, Display::Duration}, "++-", {0, 30, 0}},
     };
     for (const Case& each : cases) {
         std::vector<double> reports;

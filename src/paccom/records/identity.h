@@ -33,8 +33,6 @@ struct S_OPTION_PAC : Record<S_OPTION_PAC, 8> {
     int sZone{};  // bit i: zone i + 1 exists
     int Piscine{}, ECS{}, CoeffComptagePW{}, TypeAppoint{}, CoeffCompteurEau{}, u16PW_Brin{};
 
-    static constexpr std::size_t usedLength() { return 7; }
-
     static constexpr auto csvPrefix = "OPTION PAC";
     static void layout(auto& self, auto&& field) {
         field(NAMED(sZone), U8(0));
@@ -54,8 +52,6 @@ struct S_INSTALL_PAC : Record<S_INSTALL_PAC, 48> {
     ByteText<15> CodeLogoClient{};
     int u5VerificationAnnuelle{};  // anode reminders acknowledged
     S_DATE sDateMiseEnService{};
-
-    static constexpr std::size_t usedLength() { return 45; }
 
     static constexpr auto csvPrefix = "INSTALL PAC";
     static void layout(auto& self, auto&& field) {

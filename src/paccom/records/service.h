@@ -7,8 +7,6 @@ namespace kelvio {
 struct S_PARAM_SAV : Record<S_PARAM_SAV, 4> {
     int bShuntTempo{}, NumPacStructe{};
 
-    static constexpr std::size_t usedLength() { return 3; }
-
     static constexpr auto csvPrefix = "PARAM SAV";
     static void layout(auto& self, auto&& field) {
         field(NAMED(bShuntTempo), Flag(0, 0));

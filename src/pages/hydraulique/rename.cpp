@@ -30,7 +30,7 @@ void RenommerZonePage::submit(const QString& name) {
 
 bool RenommerZonePage::save(const QString& name) {
     const bool valid = isValidZoneName(name);
-    printLine(name + (valid ? " true" : " false"));
+    printLine(escaped(name) + (valid ? " true" : " false"));
     if (!valid) return false;
     storeText(store().sParam_Zx_III.at(numZone_).u8NomZone, name);
     announce();

@@ -27,7 +27,7 @@ ConfigChauffeEauPage::ConfigChauffeEauPage(const Context& context)
     const Text hysteresis = "HYSTERESIS_ECS"_key;
     setContent(columns(
         {number("DUREE_CYCLE_THERMODYNAMIQUE"_key, cycleMinutes_,
-                {.min = 60, .max = 120, .display = Display::Hour}),
+                {.min = 60, .max = 120, .display = Display::Duration}),
          button(hysteresis, opens<HysteresisPage>(hysteresis, HysteresisOf::HotWater)),
          detailRow("CYCLE_ANTILEGIONELLOSE"_key, live(antiLegionella_),
                    [this] { redirectCycleAntilegionellose(); }),

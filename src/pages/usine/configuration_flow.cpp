@@ -60,7 +60,7 @@ ConfigUsineChoixSerialPage::ConfigUsineChoixSerialPage(const Context& context)
 
 void ConfigUsineChoixSerialPage::submit(const QString& serialNumber) {
     if (!isEmbedded()) {
-        printLine(serialNumber);
+        printLine(escaped(serialNumber));
         printLine(decimal(serialNumber.size()));
     }
     if (!isSerialNumber(serialNumber)) return;

@@ -23,7 +23,7 @@ Derogation::Derogation(const Context& context, int zone, OverrideKind type, Repo
         };
         setContent(columns(
             {yesNo("DEROGATION_ACTIVATION"_key, active_, NoFirst)},
-            {number("DEROGATION_DUREE"_key, duration_, {.min = 30, .max = 720, .display = Display::Hour}),
+            {number("DEROGATION_DUREE"_key, duration_, {.min = 30, .max = 720, .display = Display::Duration}),
              number(water ? "DEROGATION_EAU"_key : "DEROGATION_CONSIGNE"_key, inTenths(setPoint_),
                     {.min = 7, .max = warmest, .pas = 0.1, .display = Display::Decimal, .addText = "°C"})}));
     }

@@ -23,8 +23,13 @@ bool isCutInItsToken(ByteView body) {
     return body.size() < 2 || body.size() < 2u + (body[0] << 8 | body[1]);
 }
 
+// The relay's texts hold one character per byte, and go back as those bytes.
+std::string relayBytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
 std::optional<Envelope> loginMessage(const ConnectParams& params) {
-    if (params.token) return tokenLogin(params.token->toStdString());
+    if (params.token) return tokenLogin(relayBytes(*params.token));
     if (!params.login || !params.password) return std::nullopt;
     return emailLogin(params.login->toStdString(), params.password->toStdString());
 }

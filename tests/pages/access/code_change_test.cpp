@@ -1,4 +1,5 @@
 #include "pages/access/code_change_pages.h"
+#include "support/hex.h"
 #include "support/ui/app.h"
 
 namespace kelvio {
@@ -20,6 +21,18 @@ TEST(CodeChange, TheInstallerCodeIsSentWithTheRestOfItsRecord) {
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(21, 3)));
     EXPECT_EQ(app.controller().sInstall_PAC_III, expected);
     EXPECT_EQ(app.depth(), depth);
+}
+
+TEST(CodeChange, TheLastNumberOfTheRecordGoesBackAsItCame) {
+    App app = connected([](PacValues& heatPump) {
+        Bytes installation = heatPump.sInstall_PAC_III.getVal();
+        std::ranges::copy(hex("78 56 34 12"), installation.begin() + 44);
+        heatPump.sInstall_PAC_III.putVal(installation);
+    });
+    app.open<ModifCodeInstallPage>().type("2468").validate();
+    const std::vector<Frame> sent = app.sent();
+    ASSERT_THAT(sent, ElementsAre(IsFrame(21, 3)));
+    EXPECT_EQ(Bytes(sent[0].data.begin() + 44, sent[0].data.end()), hex("78 56 34 12"));
 }
 
 TEST(CodeChange, TheMaintenanceCodeLeadsToANewMenu) {

@@ -2,6 +2,7 @@
 
 #include "pages/usine/configuration_flow.h"
 #include "pages/usine/outdoor_unit.h"
+#include "support/console_capture.h"
 #include "support/hex.h"
 #include "support/ui/app.h"
 
@@ -135,6 +136,14 @@ TEST(SerialNumber, OneThatWouldNotReadBackIsNeitherStoredNorSent) {
     }
     EXPECT_THAT(app.sent(), IsEmpty());
     EXPECT_EQ(app.store().sInstall_PAC_III, before);
+}
+
+TEST(SerialNumber, TheOneFromTheHeatPumpIsPrintedOnItsOwnLine) {
+    App app = connected();
+    app.store().sInstall_PAC_III.auc8Serial_Number_PAC = str2Uint8<12>("1234\n\x1B[2J567");
+    const ConsoleCapture console;
+    app.open<ConfigUsineChoixSerialPage>().key(Qt::Key_Return);
+    EXPECT_THAT(console.lines.mid(0, 2), ElementsAre("1234\\n\\x1b[2J567", "12"));
 }
 
 TEST(SerialNumber, IsTypedOnTheKeypadOfTheEmbeddedScreen) {

@@ -37,6 +37,7 @@ TEST(Gallery, BufferTank) {
         withStudy(pump);
         pump.sMode_RegulExt_III.Mode = ZoneMode::CoolingProgrammed;
         pump.sMode_RegulExt_III.i16Consigne_Eau_Sablier = 350;
+        pump.sMode_RegulExt_III.u16Time_RegExt_Sablier = 65535;  // the longest that the override shows
         pump.au8ProgRegulExtFroid_III = week;
     });
     app.open<ZonePage>(0, true).sent();

@@ -209,6 +209,15 @@ TEST_F(Zone, TheTanksOverrideGoesUpToTheModelsHottestWater) {
                 ElementsAre(IsWrite(16, 8, hex("23 00 C3 00 C8 00 CC 00 00 00 1E 00 26 02 00 00"))));
 }
 
+TEST_F(Zone, AnOverrideOfMoreThanADayShowsAllItsHours) {
+    tank.u16Time_RegExt_Sablier = 65535;
+    app.open<Derogation>(0, OverrideKind::ExtChaud);
+    EXPECT_EQ(app.valueOf("DEROGATION_DUREE"), "1092 H 15");
+    app.validate();
+    ASSERT_THAT(app.sent(), ElementsAre(IsFrame(16, 8)));
+    EXPECT_EQ(app.controller().sMode_RegulExt_III.u16Time_RegExt_Sablier, 65535);
+}
+
 TEST_F(Zone, TheOverviewPacksTheZonesTwoToAColumnAndFollowsTheStore) {
     app.store().sOption_PAC_III.sZone = 0b1000'0101;
     storeText(app.store().sParam_Zx_III[0].u8NomZone, "Salon");
