@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 #include "paccom/codes.h"
@@ -36,6 +37,14 @@ struct S_PARAM_TPS_REEL {
     Series tabSMode = emptySeries(), tabAppoint = emptySeries(), tabPwRelec = emptySeries();
     bool bPlein = false;  // the ring has wrapped
     int indice = 0;       // the slot written next
+    // When the newest sample was taken, on the program's monotonic clock. None before the first.
+    std::optional<std::chrono::milliseconds> lastSampleTime;
+
+    // All eight, for what is done to every one alike.
+    std::array<Series*, 8> series() {
+        return {&tabText,       &tabZone1, &tabZone2,   &tabTeauDepart,
+                &tabTeauRetour, &tabSMode, &tabAppoint, &tabPwRelec};
+    }
 
     bool operator==(const S_PARAM_TPS_REEL&) const = default;
 };

@@ -18,10 +18,22 @@ Samples inTimeOrder(const Ring& ring, const Ring::Series& series) {
     return samples;
 }
 
+bool isSample(int value) {
+    return value != Ring::noSample;
+}
+
+// From the oldest sample on. A slot without a sample after it keeps its place, so that every sample keeps
+// its age.
 Samples temperatures(const Ring& ring, const Ring::Series& series) {
     Samples samples = inTimeOrder(ring, series);
-    std::erase(samples, Ring::noSample);
+    samples.erase(samples.begin(), std::ranges::find_if(samples, isSample));
     return samples;
+}
+
+// Of the slots that hold a sample, of which there is one at least.
+auto extremes(Samples samples) {
+    std::erase(samples, Ring::noSample);
+    return std::ranges::minmax(samples);
 }
 
 Samples joined(Samples first, const Samples& second) {
@@ -35,19 +47,19 @@ int lowerBound(int minimum) {
 }
 
 TemperatureScale outdoorScale(const Samples& samples) {
-    const auto [min, max] = std::ranges::minmax(samples);
+    const auto [min, max] = extremes(samples);
     return {lowerBound(min), ((min / 10 + headroom) * 10 + max - min) / 10};
 }
 
 TemperatureScale roomScale(const Samples& samples) {
     if (samples.empty()) return {};
-    const auto [min, max] = std::ranges::minmax(samples);
+    const auto [min, max] = extremes(samples);
     return {lowerBound(min), lowerBound(min) + max / 10 - min / 10 + headroom};
 }
 
 TemperatureScale waterScale(const Samples& samples) {
     if (samples.empty()) return {};
-    const auto [min, max] = std::ranges::minmax(samples);
+    const auto [min, max] = extremes(samples);
     return {lowerBound(min), max / 10 + 1};
 }
 
@@ -82,11 +94,7 @@ LiveHistory liveHistory(const PacValues& store) {
 }
 
 void resetLiveHistory(PacValues& store) {
-    Ring& ring = store.sParamTpsReel;
-    for (Ring::Series* series : {&ring.tabText, &ring.tabZone1, &ring.tabZone2, &ring.tabTeauDepart,
-                                 &ring.tabTeauRetour, &ring.tabSMode, &ring.tabAppoint, &ring.tabPwRelec}) {
-        series->fill(0);
-    }
+    for (Ring::Series* series : store.sParamTpsReel.series()) series->fill(0);
 }
 
 }  // namespace kelvio

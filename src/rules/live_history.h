@@ -18,7 +18,8 @@ struct TemperatureScale {
 
 // The last hour as the history graph draws it.
 struct LiveHistory {
-    // The oldest first, without the slots that hold no sample. Temperatures are in tenths.
+    // The oldest first, in tenths. The temperatures start at their oldest sample; a slot after it that
+    // holds none has `S_PARAM_TPS_REEL::noSample`.
     using Samples = std::vector<int>;
 
     // Without an outdoor sample there are no temperatures at all, and no scales.

@@ -1,5 +1,7 @@
 #include "services/data_tps_reel_service.h"
 
+#include <algorithm>
+
 #include "paccom/pac_values.h"
 #include "platform/console.h"
 
@@ -71,10 +73,16 @@ int zoneSample(const S_PARAM_ZX& parameters, const ZoneReading& zone) {
     return zone.thermostatInput != 0 ? zone.inputSetLevel : inputClearLevel;
 }
 
+void moveOn(S_PARAM_TPS_REEL& ring) {
+    ring.indice = (ring.indice + 1) % S_PARAM_TPS_REEL::slotCount;
+    if (ring.indice == 0) ring.bPlein = true;
+}
+
 }  // namespace
 
 void DataTpsReelService::start() {
     if (sampling_.active()) return;
+    skipTimeWithoutSamples();
     updateTempsReel();
     sampling_.every(samplingPeriod, [this] { updateTempsReel(); });
     tick_.every(tickPeriod, [this] { emit stream.announced(); });
@@ -83,6 +91,21 @@ void DataTpsReelService::start() {
 void DataTpsReelService::destroyInstance() {
     sampling_.cancel();
     tick_.cancel();
+}
+
+// A link that was down for a while leaves its time as slots without a sample, so that every sample keeps
+// its age; after an hour, none is left.
+void DataTpsReelService::skipTimeWithoutSamples() {
+    S_PARAM_TPS_REEL& ring = store_.sParamTpsReel;
+    if (!ring.lastSampleTime) return;
+    // To the nearest period; the sample about to be taken has the last of them.
+    const std::int64_t periods = (clock_.now() - *ring.lastSampleTime + samplingPeriod / 2) / samplingPeriod;
+    const std::int64_t skipped = std::min<std::int64_t>(periods - 1, S_PARAM_TPS_REEL::slotCount);
+    for (std::int64_t step = 0; step < skipped; ++step) {
+        for (S_PARAM_TPS_REEL::Series* series : ring.series())
+            (*series)[ring.indice] = S_PARAM_TPS_REEL::noSample;
+        moveOn(ring);
+    }
 }
 
 void DataTpsReelService::updateTempsReel() {
@@ -107,8 +130,8 @@ void DataTpsReelService::updateTempsReel() {
     write(ring.tabAppoint, status, reading.backup);
     write(ring.tabPwRelec, status, reading.electricStage);
 
-    ring.indice = (slot + 1) % S_PARAM_TPS_REEL::slotCount;
-    if (ring.indice == 0) ring.bPlein = true;
+    ring.lastSampleTime = clock_.now();
+    moveOn(ring);
     printLine("updated tps reel");
     emit stream.announced();
 }

@@ -29,4 +29,10 @@ Subscription StatusStream::listen(const std::function<void(LinkStatus)>& listene
     return subscription;
 }
 
+Subscription WriteStream::listen(const std::function<void(const Frame&)>& listener) {
+    auto subscription = std::make_unique<QObject>();
+    connect(this, &WriteStream::written, subscription.get(), listener);
+    return subscription;
+}
+
 }  // namespace kelvio

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "paccom/frame.h"
 #include "platform/clock.h"
 
 namespace kelvio {
@@ -45,6 +46,18 @@ public:
 
 signals:
     void reported(kelvio::LinkStatus status);
+};
+
+// Each command as its bytes go into the link.
+class WriteStream : public QObject {
+    Q_OBJECT
+
+public:
+    // The listener runs inside the transport, so it may only take note and queue its work.
+    [[nodiscard]] Subscription listen(const std::function<void(const Frame&)>& listener);
+
+signals:
+    void written(const kelvio::Frame& frame);
 };
 
 }  // namespace kelvio

@@ -146,18 +146,34 @@ TEST_P(EveryLink, ASilentOrClosedLinkEnds) {
     }
 }
 
-// The live history goes on where it stopped, through a silent link or an unplugged cable.
+// The live history goes on where it stopped, through a silent link or an unplugged cable. The time without
+// a link stays in it as slots without a sample, so that each sample keeps its age.
 TEST(DroppedLink, TheNextConnectionGoesOnWithTheHistory) {
     for (const Link link : {Link::Tcp, Link::Usb}) {
         SCOPED_TRACE(Message() << "link " << int(link));
         LinkBench bench(link);
         PacValues& heatPump = bench.controller.values;
+        const auto drop = [&] {
+            link == Link::Tcp ? bench.controller.fallSilent() : bench.machine.serialPort.unplug();
+            bench.advance(15s);
+            ASSERT_THAT(bench.states, ElementsAre("disconnected"));
+        };
+        const auto connectAgain = [&] {
+            bench.controller.recover();
+            bench.states.clear();
+            if (link == Link::Tcp) {
+                bench.tryToConnect();
+            } else {
+                bench.machine.serialPort.plug();
+            }
+            bench.advance(3s);
+            ASSERT_EQ(bench.states.back(), "connected");
+            bench.states.clear();
+        };
         heatPump.cyclRegT1.sStatutPrimaire.i16TeauDepart = 412;
         ASSERT_TRUE(bench.connect());
         bench.advance(25s);
-        link == Link::Tcp ? bench.controller.fallSilent() : bench.machine.serialPort.unplug();
-        bench.advance(15s);
-        ASSERT_THAT(bench.states, ElementsAre("disconnected"));
+        drop();
 
         const S_PARAM_TPS_REEL ring = bench.store.sParamTpsReel;
         EXPECT_THAT(std::vector(ring.tabTeauDepart.begin(), ring.tabTeauDepart.begin() + ring.indice),
@@ -167,20 +183,24 @@ TEST(DroppedLink, TheNextConnectionGoesOnWithTheHistory) {
         EXPECT_TRUE(bench.store.sParamTpsReel == ring);
         EXPECT_EQ(bench.store.sInstall_PAC_III, heatPump.sInstall_PAC_III);
 
+        // A hundred seconds after the first sample, however long the link took to be found lost.
         heatPump.cyclRegT1.sStatutPrimaire.i16TeauDepart = 388;
-        bench.controller.recover();
-        bench.states.clear();
-        if (link == Link::Tcp) {
-            bench.tryToConnect();
-        } else {
-            bench.machine.serialPort.plug();
-        }
-        bench.advance(3s);
-        ASSERT_EQ(bench.states.back(), "connected");
+        connectAgain();
         const S_PARAM_TPS_REEL& after = bench.store.sParamTpsReel;
-        EXPECT_EQ(after.indice, ring.indice + 1);
-        EXPECT_EQ(after.tabTeauDepart[ring.indice], 388);
+        EXPECT_EQ(after.indice, 11);
+        EXPECT_EQ(after.tabTeauDepart[10], 388);
         EXPECT_EQ(after.tabTeauDepart[ring.indice - 1], 412);
+        for (const auto* series : {&after.tabText, &after.tabTeauDepart, &after.tabSMode}) {
+            EXPECT_THAT(std::vector(series->begin() + ring.indice, series->begin() + 10), Each(99999));
+        }
+
+        // Nothing is left of what is over an hour old.
+        drop();
+        bench.advance(2h);
+        connectAgain();
+        EXPECT_TRUE(after.bPlein);
+        EXPECT_EQ(std::ranges::count(after.tabTeauDepart, 99999), 359);
+        EXPECT_EQ(after.tabTeauDepart[(after.indice + 359) % 360], 388);
     }
 }
 

@@ -19,7 +19,8 @@ TEST(Store, WhatIsNotZeroInAFreshOne) {
     EXPECT_EQ(store.recordTime, 3);
     EXPECT_EQ(store.NumTestComp, -1);
     EXPECT_FALSE(store.tempTypeRegul || store.tempAppointChauffage || store.tempSZone);
-    const auto& [outdoor, zone1, zone2, flow, back, mode, backup, stage, wrapped, next] = store.sParamTpsReel;
+    const auto& [outdoor, zone1, zone2, flow, back, mode, backup, stage, wrapped, next, taken] =
+        store.sParamTpsReel;
     EXPECT_THAT((std::array{outdoor, zone1, zone2, flow, back, mode, backup, stage}), Each(Each(99999)));
 }
 

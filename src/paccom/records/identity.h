@@ -69,7 +69,7 @@ struct S_INSTALL_PAC : Record<S_INSTALL_PAC, 48> {
 struct S_CONFIG_PAC : Record<S_CONFIG_PAC, 8, int> {
     int u3ConfigGeo{}, bFreecooling{}, u3ConfigChaudFroidSimultane{}, TypeCaptage{};
     int bCirculateurCaptageForce{};
-    int eGestionCirculateurCaptage{};  // 0 forced, 1 default, 2 to 8 for 40 to 100 %, 9 to 12 by difference
+    int eGestionCirculateurCaptage{};  // 0 default, 1 to 7 for 40 to 100 %
     int TypeCirculateurCaptage{}, TypeDebimetreCaptage{}, TypeDebimetreChauffage{};
 
     static constexpr std::size_t usedLength(int model) { return model == Model::GroundSource ? length : 1; }

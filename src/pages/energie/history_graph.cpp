@@ -9,12 +9,13 @@ namespace {
 constexpr int capacity = S_PARAM_TPS_REEL::slotCount;
 constexpr double lineWidth = 2;
 
-// A sample outside the scale is left out, and its neighbours are joined.
+// A missing sample, or one outside the scale, is left out, and its neighbours are joined.
 QPolygonF pointsOf(const GraphLine& line, const QRectF& plot) {
     QPolygonF points;
     auto age = std::ssize(line.samples);
     for (const int sample : line.samples) {
         const double x = plot.right() - --age * plot.width() / capacity;
+        if (sample == S_PARAM_TPS_REEL::noSample) continue;
         if (const auto level = line.scale.levelOf(sample)) {
             points << QPointF(x, plot.bottom() - *level * plot.height());
         }

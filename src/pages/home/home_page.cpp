@@ -121,13 +121,14 @@ void MyHomePage::followZones() {
     });
 }
 
+// The beat starts with the first banner and lasts as long as the page, so a banner that comes back
+// keeps it; without a banner the logo stays.
 void MyHomePage::followBanner() {
     if (!banner(store())) {
         centreVisible_ = true;
-        blink_.cancel();
     } else if (!blink_.active()) {
         blink_.every(1s, [this] {
-            centreVisible_ = !centreVisible_;
+            centreVisible_ = !centreVisible_ || !banner(store());
             refreshIfInView();
         });
     }

@@ -29,13 +29,13 @@ void Dialog::paint(Canvas& canvas) {
     canvas.panel(QRect(panel_->mapTo(this, QPoint()), panel_->size()), colors::raised, colors::frame);
 }
 
-WarningDialog::WarningDialog(const Context& context, const Text& text, Action acknowledged)
+WarningDialog::WarningDialog(const Context& context, const Text& title, const Text& text, Action acknowledged)
     : Dialog(context) {
     const auto acknowledge = [this, acknowledged = std::move(acknowledged)] {
         close();
         if (acknowledged) acknowledged();
     };
-    setDialog("ATTENTION"_key, {paragraph(text, 5)}, {{"OK"_key, acknowledge}});
+    setDialog(title, {paragraph(text, 5)}, {{"OK"_key, acknowledge}});
 }
 
 }  // namespace kelvio

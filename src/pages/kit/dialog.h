@@ -27,7 +27,7 @@ private:
 
 class WarningDialog final : public Dialog {
 public:
-    WarningDialog(const Context& context, const Text& text, Action acknowledged);
+    WarningDialog(const Context& context, const Text& title, const Text& text, Action acknowledged);
 };
 
 }  // namespace kelvio

@@ -54,8 +54,8 @@ void Screen::showMessage(const Text& text, Millis duration) {
     context_.navigator.showMessage(text, duration);
 }
 
-void Screen::warn(const Text& text, Action acknowledged) {
-    open<WarningDialog>(text, std::move(acknowledged));
+void Screen::warn(const Text& title, const Text& text, Action acknowledged) {
+    open<WarningDialog>(title, text, std::move(acknowledged));
 }
 
 void Screen::paint(Canvas& canvas) {

@@ -54,7 +54,7 @@ public:
 
     void showMessage(const Text& text, Millis duration = 4s);
     // A dialog with one "OK" button.
-    void warn(const Text& text, Action acknowledged = {});
+    void warn(const Text& title, const Text& text, Action acknowledged = {});
 
 protected:
     // At each store update while the screen is in view, and when it comes back into view; before it is

@@ -1,6 +1,7 @@
 #include "pages/maintenance/command_mode_pages.h"
 
 #include "pages/kit/kit.h"
+#include "services/services.h"
 #include "widgets/keyboards.h"
 
 namespace kelvio {
@@ -20,24 +21,38 @@ ModeCommandePage::ModeCommandePage(const Context& context) : Page(context, "MODE
 
     onValidate([this] { close(); });
     onUpdate([this] {
-        if (exchange().bTrame_SAV_IHM_Valide != 0) asking_ = false;
+        if (answered()) asking_ = false;
     });
+
+    // What came before the request went out is the earlier test's; what comes after may be its answer.
+    if (ICOMService* transport = services().provider.service()) {
+        writes_ = transport->getWriteStream().listen([this](const Frame& frame) {
+            if (frame != unwritten_) return;
+            unwritten_.reset();
+            later(this, [this] { exchange().bTrame_SAV_IHM_Valide = 0; });
+        });
+    }
 }
 
 S_INFO_TRAME_KIRO& ModeCommandePage::exchange() const {
     return store().cyclFrigo.sCyclRegFriPac.sRegFriPacKiro.sInfoTrame;
 }
 
+bool ModeCommandePage::answered() const {
+    return !unwritten_ && exchange().bTrame_SAV_IHM_Valide != 0;
+}
+
 Text ModeCommandePage::status() const {
-    if (exchange().bTrame_SAV_IHM_Valide != 0)
-        return "VALUE"_key + Text(" : " + decimal(exchange().i16Resultat_Trame_Ihm_Sav));
+    if (answered()) return "VALUE"_key + Text(" : " + decimal(exchange().i16Resultat_Trame_Ihm_Sav));
     return exchange().bAcces_Com_SAV == 1 ? "MODE_COMMANDE_TEXT_2"_key : "MODE_COMMANDE_TEXT"_key;
 }
 
 void ModeCommandePage::ask() {
     exchange().bTrame_SAV_IHM_Valide = 0;
     store().modeCommande = testCode_;
-    announceAndSend<SC_SAV_PAR21>();
+    unwritten_ = SC_SAV_PAR21::build(store());
+    announce();
+    send(*unwritten_);
 }
 
 ModeCommandeSolvaraPage::ModeCommandeSolvaraPage(const Context& context)

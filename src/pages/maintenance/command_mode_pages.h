@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/kit/page.h"
+#include "services/streams.h"
 
 // Service requests to an outdoor unit. Their results come back in the cyclic refrigerant frame.
 namespace kelvio {
@@ -14,11 +15,14 @@ public:
 
 private:
     S_INFO_TRAME_KIRO& exchange() const;
+    bool answered() const;
     Text status() const;
     void ask();
 
     int testCode_ = 0;
     bool asking_ = false;
+    std::optional<Frame> unwritten_;  // the request, until the link has taken it
+    Subscription writes_;
 };
 
 // Model 21: reads a register of one of the outdoor units.

@@ -39,11 +39,11 @@ Text WiringPage::cellName(Key column, int entry) const {
 void WiringPage::AlerteConfigurationHydraulique() {
     if (std::exchange(alerteRegAffichee_, true)) return;
     const auto& [first, second, third] = regulationBoardRules;
-    warn(first + "\n" + second + "\n" + third);
+    warn(warningTitle_, first + "\n" + second + "\n" + third);
 }
 
 MultiZonesGroupePage::MultiZonesGroupePage(const Context& context)
-    : WiringPage(context, "PARAMETRAGE_GROUPES_EAU"_key),
+    : WiringPage(context, "PARAMETRAGE_GROUPES_EAU"_key, "ATTENTION"_key),
       a_(storedGroup(GroupEntry::A)),
       b_(storedGroup(GroupEntry::B)) {
     Controls rules;
@@ -82,7 +82,7 @@ Control* MultiZonesGroupePage::groupRow(Group& group) {
 }
 
 MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre)
-    : WiringPage(context, titre), wiring_(store()) {
+    : WiringPage(context, titre, "Attention"), wiring_(store()) {
     announce();
 
     Controls rows;

@@ -10,7 +10,9 @@ namespace kelvio {
 // The cells that both tables have.
 class WiringPage : public Page {
 protected:
-    using Page::Page;
+    // The zone table titles its regulation-board warning in words that no language changes.
+    WiringPage(const Context& context, const Text& title, Text warningTitle)
+        : Page(context, title), warningTitle_(std::move(warningTitle)) {}
 
     Control* cardList(int entry, WiredOutput& output, bool offersRegulationBoard);
     Control* channelList(int entry, WiredOutput& output);
@@ -21,6 +23,7 @@ private:
     // Once in a visit.
     void AlerteConfigurationHydraulique();
 
+    const Text warningTitle_;
     bool alerteRegAffichee_ = false;
 };
 

@@ -36,7 +36,8 @@ void DemoService::disconnect() {
     services_.sampler.destroyInstance();
 }
 
-void DemoService::sendTrame(const Frame&, bool, Completer<SendResult> done) {
+void DemoService::sendTrame(const Frame& frame, bool, Completer<SendResult> done) {
+    reportWritten(frame);
     done.complete(SendResult::Done);
 }
 

@@ -65,14 +65,17 @@ public:
 
     StoreStream& getStream() { return values_; }
     StatusStream& getStatusStream() { return status_; }
+    WriteStream& getWriteStream() { return writes_; }
 
 protected:
     void announceStore() { emit values_.announced(); }
     void report(LinkStatus status) { emit status_.reported(status); }
+    void reportWritten(const Frame& frame) { emit writes_.written(frame); }
 
 private:
     StoreStream values_;
     StatusStream status_;
+    WriteStream writes_;
 };
 
 }  // namespace kelvio

@@ -132,6 +132,7 @@ void QueuedTransport::writeHead() {
         printBytes(pending_->bytes, pending_->trame, settings_.enveloped);
     }
     write(pending_->bytes);
+    if (pending_) reportWritten(pending_->trame);
     noteSend();
     if (unanswered) endPending(SendResult::Done);
 }

@@ -76,14 +76,36 @@ TEST(LiveHistory, RunsFromTheOldestSampleBeforeAndAfterTheRingWraps) {
 
     std::iota(ring.tabText.begin(), ring.tabText.end(), 0);
     ring.indice = 100;
-    // A zone that was first written just before the wrap.
+    // A zone that was written only just before the wrap: its two samples are 99 slots old.
     store.sOption_PAC_III.sZone = 0b10;
     ring.tabZone2[359] = 200;
     ring.tabZone2[0] = 201;
     history = liveHistory(store);
     EXPECT_THAT((Samples{history.outdoor[0], history.outdoor[260], history.outdoor[359]}),
                 ElementsAre(100, 0, 99));
-    EXPECT_THAT(history.second, ElementsAre(200, 201));
+    Samples second(101, 99999);
+    second[0] = 200;
+    second[1] = 201;
+    EXPECT_EQ(history.second, second);
+}
+
+// The heat pump was out of reach for the forty minutes in the middle of the hour.
+TEST(HistoryPage, DrawsASampleAtItsAgeAcrossSlotsWithoutOne) {
+    App app =
+        connected([](PacValues& pump) { pump.sParam_PAC_III.TypeRegul = RegulationType::ExternalBuffer; });
+    S_PARAM_TPS_REEL& ring = app.store().sParamTpsReel = {};
+    for (int slot = 0; slot < 360; ++slot) {
+        if (slot >= 60 && slot < 300) continue;
+        ring.tabText[slot] = 0;
+        ring.tabZone1[slot] = slot < 60 ? 400 : 350;
+        ring.tabSMode[slot] = RunState::Cooling;
+    }
+    ring.bPlein = true;
+    app.open<HistoriquePage>().resize({960, 544});
+
+    const auto column = [&app](double x) { return colorsAt(app, {{x, 127}, {x, 222}}); };
+    EXPECT_THAT(column(100), ElementsAre("#e27e00", "#3abad9"));
+    EXPECT_THAT(column(345), ElementsAre("#1d1d1b", "#1d1d1b"));
 }
 
 TEST(HistoryPage, DrawsTheLinesAndStripsOfTheSameSlotsOneAboveTheOther) {

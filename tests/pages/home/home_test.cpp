@@ -123,6 +123,21 @@ TEST(Home, TheMostPressingBannerBlinksWithTheLogo) {
     EXPECT_TRUE(showsLogo(app));
 }
 
+TEST(Home, ABannerThatComesBackBlinksOnTheBeatOfTheFirst) {
+    App app = connected();
+    int& backupMode = app.controller().cyclRegT1.sStatutPac.Mode_Secours;
+    backupMode = 1;
+    app.update().wait(2s).wait(500ms);
+    backupMode = 0;
+    app.update().wait(1s);
+    EXPECT_TRUE(showsLogo(app));
+
+    backupMode = 1;
+    EXPECT_TRUE(app.update().shows("SECOURS"));
+    EXPECT_FALSE(app.wait(500ms).shows("SECOURS") || showsLogo(app));
+    EXPECT_TRUE(app.wait(1s).shows("SECOURS") && showsLogo(app));
+}
+
 TEST(Home, TheHeatPumpIsSwitchedOnlyByAValidatedYes) {
     App app = connected();
     EXPECT_TRUE(app.tap("MARCHE").shows("EXTINCTION_PAC"));

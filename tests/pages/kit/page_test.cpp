@@ -16,7 +16,7 @@ public:
     SamplePage(const Context& context, QStringList* log) : Page(context, "Sample") {
         setContent(columns({number("Minutes", minutes_, {.min = 60, .max = 120, .display = Display::Int}),
                             button("Deeper", opens<SamplePage>(log))},
-                           {button("Warn", [this] { warn("Mind the pump"); }),
+                           {button("Warn", [this] { warn("ATTENTION"_key, "Mind the pump"); }),
                             button("Tell", [this] { showMessage("Told"); })}));
         onValidate([this] {
             store().sParam_ECS_III.Time_ECS_Thermo = minutes_;

@@ -167,6 +167,36 @@ TEST(CommandMode, SendsTheTestCodeAndShowsTheAnswer) {
     EXPECT_FALSE(app.tap("YES").shows("Valeur : -42"));
 }
 
+// Until the request has gone out, the heat pump can only be telling of the earlier test.
+TEST(CommandMode, TakesTheAnswerFlagOnlyOnceTheRequestHasGoneOut) {
+    App app = connected({.model = Model::Telnor});
+    auto& unit = app.controller().cyclFrigo.sCyclRegFriPac.sRegFriPacKiro.sInfoTrame;
+    unit.bTrame_SAV_IHM_Valide = 1;
+    unit.i16Resultat_Trame_Ihm_Sav = 7;
+    app.update().open<ModeCommandePage>().next("TEST_CODE", 3);
+    EXPECT_TRUE(app.shows("Valeur : 7"));
+    app.heatPump.intercept = [&unit](const Frame& request) {
+        if (request.com == 22 && request.scom == 12) unit.i16Resultat_Trame_Ihm_Sav = -42;
+        return false;
+    };
+
+    const auto waitsForTheAnswer = [&app] {
+        return app.shows("MODE_COMMANDE_TEXT") && app.valueOf("MODE_COMMANDE_PROCEDURE") == app.words("YES");
+    };
+    app.tap("YES");
+    EXPECT_TRUE(waitsForTheAnswer());
+    app.update();
+    EXPECT_TRUE(waitsForTheAnswer()) << "a frame from before the request";
+    app.heatPump.sendsCyclicFrames = false;
+    app.wait(1s);
+    EXPECT_TRUE(waitsForTheAnswer()) << "the request has gone out, and no frame has come since";
+
+    app.heatPump.sendsCyclicFrames = true;
+    EXPECT_TRUE(app.update().shows("Valeur : -42"));
+    EXPECT_EQ(app.valueOf("MODE_COMMANDE_PROCEDURE"), app.words("NO"));
+    EXPECT_THAT(app.sent(), ElementsAre(To(16, IsFrame(22, 12, Bytes{3}))));
+}
+
 TEST(CommandMode, ReadsARegisterOfTheChosenUnitIfItFitsTheFrame) {
     App app = connected({.model = Model::Solvara});
     const auto keys = [&](const QString& digits) {

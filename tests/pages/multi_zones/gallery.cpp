@@ -15,7 +15,11 @@ TEST_F(Gallery, GroupsAndZones) {
     app.snapshot().next(named("CARTE_MULTI_ZONE", " Circuit A"));
     app.snapshot("regulation-board").tap("OK");
     app.snapshot("regulation-board").validate();
-    app.snapshot().tap("Salon");
+    app.snapshot();
+    for (int step = 0; step < 3 && app.page() != "WarningDialog"; ++step) {
+        app.next(named("CARTE_MULTI_ZONE", " Chambres"));
+    }
+    app.snapshot("zone-table").tap("OK").tap("Salon");
     app.snapshot("ducted").wheel(app.find<ScrollArea>(), 20);
     app.snapshot("ducted-end").back().tap("Cuisine");
     app.snapshot().home();

@@ -106,6 +106,25 @@ TEST_F(MultiZone, TwoActiveGroupsCannotShareAnOutput) {
     EXPECT_EQ(zones[8].NumCarteMZ, 3);
 }
 
+// In English, where the key and the zone table's own word differ.
+TEST_F(MultiZone, EachTableTitlesItsRegulationBoardWarningInItsOwnWords) {
+    zones[8].bGroupeActif = 1;
+    app.translations().setLocale("en");
+    const auto titles = [this](const QString& entry) {
+        for (int step = 0; step < 3 && app.page() != "WarningDialog"; ++step) {
+            app.next(cell("CARTE_MULTI_ZONE", entry));
+        }
+        const QStringList texts = app.texts();
+        app.tap("OK");
+        return std::pair(texts.contains("Warning"), texts.contains("Attention"));
+    };
+    openWizard(3).tap("PARAMETRAGE_EAU_ZONES");
+    EXPECT_THAT(titles("Circuit A"), testing::Pair(true, false));
+    app.validate();
+    EXPECT_EQ(app.page(), "MultiZonesSoloPage");
+    EXPECT_THAT(titles("Salon"), testing::Pair(false, true));
+}
+
 TEST_F(MultiZone, TheTableRefusesASharedOutputThenALawAboveTheHottestOutputs) {
     openWizard(3).tap("PARAMETRAGE_ZONES_INDEPENDANTES");
     wire("Salon", "REG", "1");
