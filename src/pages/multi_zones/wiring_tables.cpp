@@ -99,13 +99,16 @@ MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre
     });
 }
 
-Items MultiZonesSoloPage::listeRattachement() const {
+// The groups that are active now, by their place in the table.
+std::array<bool, 2> MultiZonesSoloPage::activeGroups() const {
+    return {store().sParam_Zx_III[GroupEntry::A].bGroupeActif == 1,
+            store().sParam_Zx_III[GroupEntry::B].bGroupeActif == 1};
+}
+
+Items MultiZonesSoloPage::listeRattachement(std::array<bool, 2> active) const {
     Items attachments{{Attachment::Autonomous, "AUTONOME"_key}};
-    for (const auto& [attachment, group] :
-         {std::pair(Attachment::GroupA, GroupEntry::A), std::pair(Attachment::GroupB, GroupEntry::B)}) {
-        if (store().sParam_Zx_III[group].bGroupeActif != 1) continue;
-        attachments.push_back({attachment, entryName(context(), group)});
-    }
+    if (active[0]) attachments.push_back({Attachment::GroupA, entryName(context(), GroupEntry::A)});
+    if (active[1]) attachments.push_back({Attachment::GroupB, entryName(context(), GroupEntry::B)});
     return attachments;
 }
 
@@ -115,10 +118,17 @@ Control* MultiZonesSoloPage::zoneRow(int zone) {
         wiring_.modificationRegroupement(zone, attachment);
         announce();
     };
+    // A group switched on or off under the table is offered, or no longer offered, at once.
+    Controls attachments;
+    for (const std::array<bool, 2> active :
+         {std::array{false, false}, {true, false}, {false, true}, {true, true}}) {
+        attachments.push_back(when([this, active] { return activeGroups() == active; },
+                                   compactList(cellName("RATTACHEMENT"_key, zone),
+                                               {live(wired.attachment), attach}, listeRattachement(active))));
+    }
     const auto autonomous = [&wired] { return wired.attachment == Attachment::Autonomous; };
     return row(
-        {compactList(cellName("RATTACHEMENT"_key, zone), {live(wired.attachment), attach},
-                     listeRattachement()),
+        {row(attachments),
          detailRow(entryName(context(), zone), live(wired.active), [this, zone] { configurationZone(zone); }),
          when(autonomous, cardList(zone, wired.output, true)),
          when(std::not_fn(autonomous), cardList(zone, wired.output, false)),

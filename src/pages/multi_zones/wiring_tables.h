@@ -48,7 +48,8 @@ public:
     explicit MultiZonesSoloPage(const Context& context, const Text& titre = {});
 
 private:
-    Items listeRattachement() const;
+    std::array<bool, 2> activeGroups() const;
+    Items listeRattachement(std::array<bool, 2> active) const;
     Control* zoneRow(int zone);
     void configurationZone(int zone);
 
