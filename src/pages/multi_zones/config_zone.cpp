@@ -45,12 +45,12 @@ ConfigZonePage::ConfigZonePage(const Context& context, int indexZone, Report<int
     });
 }
 
-// A download may turn the group into a sub-station, or a sub-station into a group with an emitter of its own.
+// Read at every update: a download may turn the group into a sub-station, or the other way round.
 bool ConfigZonePage::inGroup() const {
     return rulingGroup(store(), rattachementZone_) != nullptr;
 }
 
-// Only a group can be ducted: a zone that a sub-station feeds again then takes an emitter of its own.
+// Only a group can be ducted. A zone whose group becomes a sub-station then takes an emitter of its own.
 bool ConfigZonePage::isDucted() const {
     return editor_.emitter() == EmitterType::Ducted;
 }

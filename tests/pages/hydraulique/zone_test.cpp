@@ -91,7 +91,7 @@ TEST_F(Zone, TheSecondZoneFollowsTheFirstZoneThatADownloadBrings) {
     openWizard(2).tap("Chambres").choose("TYPE_EMETTEUR_ZONE", "RADIATEUR");
     // A ducted first zone is no zone's own emitter: the second keeps what it offered.
     for (const auto& [first, offered] : {std::pair{FanCoil, 2}, {Ducted, 2}, {Radiator, 3}, {Floor, 1}}) {
-        download([first](PacValues& values) { values.sParam_Zx_III[0].TypeEmmetteur = first; });
+        download([emitter = first](PacValues& values) { values.sParam_Zx_III[0].TypeEmmetteur = emitter; });
         EXPECT_EQ(app.valueOf("TYPE_EMETTEUR_ZONE"), app.words("PLANCHER")) << first;
         EXPECT_EQ(itemsOf("TYPE_EMETTEUR_ZONE").size(), offered) << first;
     }
