@@ -8,6 +8,9 @@
 namespace kelvio {
 namespace {
 
+constexpr std::array groupAttachments{std::pair(Attachment::GroupA, GroupEntry::A),
+                                      std::pair(Attachment::GroupB, GroupEntry::B)};
+
 constexpr std::array regulationBoardRules{"CONFIGURATION_CARTE_REG_1"_key, "CONFIGURATION_CARTE_REG_2"_key,
                                           "CONFIGURATION_CARTE_REG_3"_key};
 
@@ -99,16 +102,21 @@ MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre
     });
 }
 
-// The groups that are active now, by their place in the table.
-std::array<bool, 2> MultiZonesSoloPage::activeGroups() const {
-    return {store().sParam_Zx_III[GroupEntry::A].bGroupeActif == 1,
-            store().sParam_Zx_III[GroupEntry::B].bGroupeActif == 1};
+// A bit for each water group that is active now, in the order of the attachments.
+int MultiZonesSoloPage::activeGroups() const {
+    int active = 0;
+    for (std::size_t bit = 0; bit < groupAttachments.size(); ++bit) {
+        if (store().sParam_Zx_III[groupAttachments[bit].second].bGroupeActif == 1) active |= 1 << bit;
+    }
+    return active;
 }
 
-Items MultiZonesSoloPage::listeRattachement(std::array<bool, 2> active) const {
+Items MultiZonesSoloPage::listeRattachement(int activeGroups) const {
     Items attachments{{Attachment::Autonomous, "AUTONOME"_key}};
-    if (active[0]) attachments.push_back({Attachment::GroupA, entryName(context(), GroupEntry::A)});
-    if (active[1]) attachments.push_back({Attachment::GroupB, entryName(context(), GroupEntry::B)});
+    for (std::size_t bit = 0; bit < groupAttachments.size(); ++bit) {
+        const auto [attachment, group] = groupAttachments[bit];
+        if ((activeGroups >> bit & 1) != 0) attachments.push_back({attachment, entryName(context(), group)});
+    }
     return attachments;
 }
 
@@ -119,16 +127,13 @@ Control* MultiZonesSoloPage::zoneRow(int zone) {
         announce();
     };
     // A group switched on or off under the table is offered, or no longer offered, at once.
-    Controls attachments;
-    for (const std::array<bool, 2> active :
-         {std::array{false, false}, {true, false}, {false, true}, {true, true}}) {
-        attachments.push_back(when([this, active] { return activeGroups() == active; },
-                                   compactList(cellName("RATTACHEMENT"_key, zone),
-                                               {live(wired.attachment), attach}, listeRattachement(active))));
-    }
+    const auto attachments = [this, zone, &wired, attach](int activeGroups) {
+        return compactList(cellName("RATTACHEMENT"_key, zone), {live(wired.attachment), attach},
+                           listeRattachement(activeGroups));
+    };
     const auto autonomous = [&wired] { return wired.attachment == Attachment::Autonomous; };
     return row(
-        {row(attachments),
+        {oneFor([this] { return activeGroups(); }, attachments),
          detailRow(entryName(context(), zone), live(wired.active), [this, zone] { configurationZone(zone); }),
          when(autonomous, cardList(zone, wired.output, true)),
          when(std::not_fn(autonomous), cardList(zone, wired.output, false)),

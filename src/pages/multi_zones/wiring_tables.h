@@ -48,8 +48,8 @@ public:
     explicit MultiZonesSoloPage(const Context& context, const Text& titre = {});
 
 private:
-    std::array<bool, 2> activeGroups() const;
-    Items listeRattachement(std::array<bool, 2> active) const;
+    int activeGroups() const;
+    Items listeRattachement(int activeGroups) const;
     Control* zoneRow(int zone);
     void configurationZone(int zone);
 
