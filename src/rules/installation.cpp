@@ -72,16 +72,23 @@ bool hasTwoDirectZones(const PacValues& store) {
     return pendingRegulationType(store) == RegulationType::Direct && pendingZoneMask(store) == bothZones;
 }
 
-std::vector<int> offeredEmitters(const PacValues& store, int zone) {
+std::vector<int> allZoneEmitters() {
+    using namespace EmitterType;
+    return {Floor, FanCoil, Radiator};
+}
+
+std::vector<int> offeredEmitters(const PacValues& store, int zone, std::vector<int> shown) {
     using namespace EmitterType;
     if (hasTwoDirectZones(store)) return {Floor};
     const int type = pendingRegulationType(store);
     const bool mixed = type == RegulationType::TwoZoneModule || type == RegulationType::BufferTwoZones;
-    if (mixed && zone == 1 && pendingZoneMask(store) >= bothZones) {
-        if (store.sParam_Zx_III[0].TypeEmmetteur == Floor) return {Floor};
-        if (store.sParam_Zx_III[0].TypeEmmetteur == FanCoil) return {Floor, FanCoil};
+    if (!mixed || zone != 1 || pendingZoneMask(store) < bothZones) return allZoneEmitters();
+    switch (store.sParam_Zx_III[0].TypeEmmetteur) {
+        case Floor: return {Floor};
+        case FanCoil: return {Floor, FanCoil};
+        case Radiator: return allZoneEmitters();
+        default: return shown;
     }
-    return {Floor, FanCoil, Radiator};
 }
 
 bool isTwoZoneType(int regulationType) {

@@ -29,9 +29,14 @@ void chooseZone(PacValues& store, int zone, bool active);
 // Two zones straight on the heat pump get the same water: both are floors, on one law.
 bool hasTwoDirectZones(const PacValues& store);
 
+// Floor, fan coils and radiators: a ducted emitter or a sub-station needs a water group.
+std::vector<int> allZoneEmitters();
+
 // The emitters that a zone of a one- or two-zone installation may have. Zone 2 of two mixes zone 1's water
-// down, so it cannot have an emitter that needs hotter water.
-std::vector<int> offeredEmitters(const PacValues& store, int zone);
+// down, so it cannot have an emitter that needs hotter water. `shown` is what zone 2 offered until now: it
+// stays while zone 1 has an emitter that is no zone's own.
+std::vector<int> offeredEmitters(const PacValues& store, int zone,
+                                 std::vector<int> shown = allZoneEmitters());
 
 // One or two zones, each with a button in the wizard.
 bool isTwoZoneType(int regulationType);

@@ -1,6 +1,7 @@
 #include "widgets/layout.h"
 
 #include <QBoxLayout>
+#include <set>
 
 namespace kelvio {
 namespace {
@@ -30,6 +31,27 @@ private:
     }
 
     Action action_;
+};
+
+class OneFor final : public Box {
+public:
+    OneFor(Value<int> key, std::function<Control*(int)> make)
+        : Box(Qt::Vertical), key_(std::move(key)), make_(std::move(make)) {
+        withGap(0);
+    }
+
+private:
+    // Before the controls inside are refreshed, so a new one is refreshed at once.
+    void refreshed() override {
+        Box::refreshed();
+        const int now = key_();
+        if (!made_.insert(now).second) return;
+        setControls({when([this, now] { return key_() == now; }, make_(now))});
+    }
+
+    Value<int> key_;
+    std::function<Control*(int)> make_;
+    std::set<int> made_;
 };
 
 }  // namespace
@@ -129,6 +151,10 @@ Control* keepingPlace(Value<bool> condition, Control* control) {
     policy.setRetainSizeWhenHidden(true);
     control->setSizePolicy(policy);
     return when(std::move(condition), control);
+}
+
+Control* oneFor(Value<int> key, std::function<Control*(int)> make) {
+    return new OneFor(std::move(key), std::move(make));
 }
 
 Board* Board::place(const QRectF& onGrid, Control* control) {

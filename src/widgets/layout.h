@@ -49,6 +49,9 @@ Control* padded(Control* control, Length margin = spacings());
 Control* when(Value<bool> condition, Control* control);
 // As when(), but the control's place stays empty.
 Control* keepingPlace(Value<bool> condition, Control* control);
+// Shows the control that `make` gives for the current value of `key`. Each is made when its value first comes
+// and kept for its return, so a table whose lists change their items builds only the lists that it shows.
+Control* oneFor(Value<int> key, std::function<Control*(int)> make);
 
 // Controls at given places, later ones over earlier ones. The design grid is stretched over the whole board.
 class Board : public Control {

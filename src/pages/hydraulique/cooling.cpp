@@ -64,9 +64,9 @@ ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Conte
                           : coldest;
 
     const bool offersCooling = hasCoolingSettings(typeEmetteur) && canCool(store());
-    // Without a tank, zone 2 gets the water of zone 1.
-    const bool hasOwnWater = numZone == 0 || pendingRegulationType(store()) != RegulationType::Direct;
-    const auto setsWater = [this, offersCooling, hasOwnWater] {
+    // Without a tank, zone 2 gets the water of zone 1. The pending type is the wizard's, and may change.
+    const auto setsWater = [this, offersCooling, numZone] {
+        const bool hasOwnWater = numZone == 0 || pendingRegulationType(store()) != RegulationType::Direct;
         return offersCooling && modeFroid_ && hasOwnWater;
     };
     setContent(modeColumns(offersCooling, modeFroid_,

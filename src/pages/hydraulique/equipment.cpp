@@ -18,18 +18,23 @@ GestionCirculateurPage::GestionCirculateurPage(const Context& context, const Tex
       typeCirculateur_(store().sParam_Zx_III.at(numZone).u2TypeCirculateur),
       marcheForcee_(store().sParam_Zx_III.at(numZone).bCirculateurForce == 1),
       vitesseCirculateur_(store().sParam_Zx_III.at(numZone).GestionCirculateur) {
-    const int type = pendingRegulationType(store());
-    const bool hasChoice = type == RegulationType::BufferTwoZones || type == RegulationType::BufferMultiZone;
-    const bool canBeControlled = hasChoice || type == RegulationType::TwoZoneModule;
-    const auto hasSpeeds = [this, canBeControlled] {
+    // The pending type is the wizard's, and may change under the page.
+    const auto hasChoice = [this] {
+        const int type = pendingRegulationType(store());
+        return type == RegulationType::BufferTwoZones || type == RegulationType::BufferMultiZone;
+    };
+    const auto hasSpeeds = [this, hasChoice] {
+        const bool canBeControlled =
+            hasChoice() || pendingRegulationType(store()) == RegulationType::TwoZoneModule;
         return canBeControlled && typeCirculateur_ != CirculatorType::Relay;
     };
     const auto followType = [this, hasSpeeds] {
         if (!hasSpeeds()) vitesseCirculateur_ = fullCirculatorSpeed;
     };
     followType();
+    onUpdate(followType);
 
-    setContent(columns({hasChoice ? circulatorType({typeCirculateur_, followType}) : nullptr,
+    setContent(columns({when(hasChoice, circulatorType({typeCirculateur_, followType})),
                         yesNo("ACTIVER_MARCHE_FORCEE_CIRCULATEUR"_key, marcheForcee_, NoFirst)},
                        {when(hasSpeeds, sideNote("CIRCULATEUR_COMMANDABLE"_key)),
                         when(hasSpeeds, circulatorSpeed(vitesseCirculateur_))}));

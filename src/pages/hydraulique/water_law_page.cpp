@@ -62,7 +62,9 @@ LoiDEauPage::LoiDEauPage(const Context& context, const Text& titre, std::optiona
 
     QStringList opening;
     for (const int point : pointsLoi_) opening << decimal(point);
-    printLine('[' + opening.join(", ") + ']');
+    const QString line = '[' + opening.join(", ") + ']';
+    printLine(line);
+    onUpdate([line] { printLine(line); });
 
     setBackdrop(chart());
 }

@@ -13,26 +13,31 @@ constexpr int fastestQuietFan = 70;  // %
 }  // namespace
 
 ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone)
-    : ZoneEmitterPage(context, numZone) {
+    : ZoneEmitterPage(context, numZone), emitters_(offeredEmitters(store(), numZone)) {
     record().RattachementCassette = Attachment::Autonomous;
-    if (hasTwoDirectZones(store())) editor_.forceFloor();
-    const std::vector<int> emitters = offeredEmitters(store(), numZone);
-    // The list then shows its first emitter, and what is shown is what is sent.
-    if (std::ranges::count(emitters, editor_.emitter()) == 0) editor_.choose(emitters.front());
+    settleEmitter();
     announce();
+    onUpdate([this] { settleEmitter(); });
 
-    const bool direct = pendingRegulationType(store()) == RegulationType::Direct;
-    const bool followsFirstZone = hasTwoDirectZones(store()) && numZone == 1;
+    const auto hasCirculator = [this] { return pendingRegulationType(store()) != RegulationType::Direct; };
+    const auto hasOwnEmitter = [this] { return !hasTwoDirectZones(store()) || entry_ == 0; };
     const auto openComplements = [this] {
         open<ParametresComplementairesZonePage>("PARAMETRES_COMPLEMENTAIRES_ZONE"_key, entry_,
                                                 editor_.emitter(),
                                                 [this](bool cooling) { editor_.coolingValidated(cooling); });
     };
-    setContent(columns({probeControls(), direct ? emptyRow() : circulatorButton(*this, numZone),
-                        renameButton("RENOMMER"_key)},
-                       {followsFirstZone ? emptySelector() : emitterList("TYPE_EMETTEUR_ZONE"_key, emitters),
-                        followsFirstZone ? emptyRow() : waterLawButton(), emptyRow(),
-                        button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements)}));
+    Controls emitterLists;
+    for (const std::vector<int>& emitters : {std::vector<int>{EmitterType::Floor},
+                                             {EmitterType::Floor, EmitterType::FanCoil},
+                                             allZoneEmitters()}) {
+        emitterLists.push_back(when([this, emitters] { return emitters_ == emitters; },
+                                    emitterList("TYPE_EMETTEUR_ZONE"_key, emitters)));
+    }
+    setContent(columns(
+        {probeControls(), keepingPlace(hasCirculator, circulatorButton(*this, numZone)),
+         renameButton("RENOMMER"_key)},
+        {keepingPlace(hasOwnEmitter, column(emitterLists)), keepingPlace(hasOwnEmitter, waterLawButton()),
+         emptyRow(), button("PARAMETRES_COMPLEMENTAIRES"_key, openComplements)}));
 
     onValidate([this] {
         commitZone();
@@ -40,6 +45,13 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
         announceAndSend<SC_PARAM_Z>(entry_ + 1);
         close();
     });
+}
+
+void ConfigurationZonePage::settleEmitter() {
+    if (hasTwoDirectZones(store())) editor_.forceFloor();
+    emitters_ = offeredEmitters(store(), entry_, emitters_);
+    // The list then shows its first emitter, and what is shown is what is sent.
+    if (std::ranges::count(emitters_, editor_.emitter()) == 0) editor_.choose(emitters_.front());
 }
 
 GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool> report)

@@ -8,6 +8,12 @@ namespace kelvio {
 class ConfigurationZonePage final : public ZoneEmitterPage {
 public:
     ConfigurationZonePage(const Context& context, int numZone);
+
+private:
+    // What the installation allows follows zone 1 and the pending type, which may change under the page.
+    void settleEmitter();
+
+    std::vector<int> emitters_;
 };
 
 // Water group A or B. It goes out with the wizard.

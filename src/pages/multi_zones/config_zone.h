@@ -15,12 +15,14 @@ public:
 private:
     Controls leftColumn();
     Controls rightColumn();
+    bool inGroup() const;
     bool isDucted() const;
+    void settleEmitter();
 
     void heatingPressed();
     void coolingPressed();
 
-    bool inGroup_ = false;
+    int rattachementZone_;
     bool chaudAutorise_ = true, froidAutorise_ = true;
     bool modeChaudZone_;
     bool activationZone_;

@@ -8,6 +8,9 @@
 namespace kelvio {
 namespace {
 
+constexpr std::array groupAttachments{std::pair(Attachment::GroupA, GroupEntry::A),
+                                      std::pair(Attachment::GroupB, GroupEntry::B)};
+
 constexpr std::array regulationBoardRules{"CONFIGURATION_CARTE_REG_1"_key, "CONFIGURATION_CARTE_REG_2"_key,
                                           "CONFIGURATION_CARTE_REG_3"_key};
 
@@ -99,12 +102,20 @@ MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre
     });
 }
 
-Items MultiZonesSoloPage::listeRattachement() const {
+// A bit for each water group that is active now, in the order of the attachments.
+int MultiZonesSoloPage::activeGroups() const {
+    int active = 0;
+    for (std::size_t bit = 0; bit < groupAttachments.size(); ++bit) {
+        if (store().sParam_Zx_III[groupAttachments[bit].second].bGroupeActif == 1) active |= 1 << bit;
+    }
+    return active;
+}
+
+Items MultiZonesSoloPage::listeRattachement(int activeGroups) const {
     Items attachments{{Attachment::Autonomous, "AUTONOME"_key}};
-    for (const auto& [attachment, group] :
-         {std::pair(Attachment::GroupA, GroupEntry::A), std::pair(Attachment::GroupB, GroupEntry::B)}) {
-        if (store().sParam_Zx_III[group].bGroupeActif != 1) continue;
-        attachments.push_back({attachment, entryName(context(), group)});
+    for (std::size_t bit = 0; bit < groupAttachments.size(); ++bit) {
+        const auto [attachment, group] = groupAttachments[bit];
+        if ((activeGroups >> bit & 1) != 0) attachments.push_back({attachment, entryName(context(), group)});
     }
     return attachments;
 }
@@ -115,10 +126,14 @@ Control* MultiZonesSoloPage::zoneRow(int zone) {
         wiring_.modificationRegroupement(zone, attachment);
         announce();
     };
+    // A group switched on or off under the table is offered, or no longer offered, at once.
+    const auto attachments = [this, zone, &wired, attach](int activeGroups) {
+        return compactList(cellName("RATTACHEMENT"_key, zone), {live(wired.attachment), attach},
+                           listeRattachement(activeGroups));
+    };
     const auto autonomous = [&wired] { return wired.attachment == Attachment::Autonomous; };
     return row(
-        {compactList(cellName("RATTACHEMENT"_key, zone), {live(wired.attachment), attach},
-                     listeRattachement()),
+        {oneFor([this] { return activeGroups(); }, attachments),
          detailRow(entryName(context(), zone), live(wired.active), [this, zone] { configurationZone(zone); }),
          when(autonomous, cardList(zone, wired.output, true)),
          when(std::not_fn(autonomous), cardList(zone, wired.output, false)),

@@ -51,7 +51,8 @@ public:
     explicit MultiZonesSoloPage(const Context& context, const Text& titre = {});
 
 private:
-    Items listeRattachement() const;
+    int activeGroups() const;
+    Items listeRattachement(int activeGroups) const;
     Control* zoneRow(int zone);
     void configurationZone(int zone);
 

@@ -25,6 +25,20 @@ struct Installer : testing::Test {
         change(store);
     }
 
+    // The heat pump's installation changes under the open pages: it raises its flag, and the program reads
+    // the whole configuration again.
+    void download(const std::function<void(PacValues&)>& change) {
+        const std::size_t before = app.heatPump.received.size();
+        change(heatPump);
+        heatPump.cyclRegT1.sStatutPac.ModifConfig = 1;
+        app.update();
+        heatPump.cyclRegT1.sStatutPac.ModifConfig = 0;
+        app.wait(10s);
+        app.update();
+        // Its reads are not what the pages sent.
+        app.heatPump.received.resize(before);
+    }
+
     App& openWizard(int type, int zoneMask = 0b11) {
         arrange([=](PacValues& values) {
             values.sParam_PAC_III.TypeRegul = type;

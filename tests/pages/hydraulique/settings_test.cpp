@@ -135,6 +135,21 @@ TEST_F(Settings, ACirculatorWhoseSpeedCannotBeChosenRunsAtFullSpeed) {
               app.words("V_100"));
 }
 
+TEST_F(Settings, TheCirculatorFollowsTheRegulationTypeThatADownloadBrings) {
+    arrange([](PacValues& values) {
+        values.sParam_PAC_III.TypeRegul = RegulationType::BufferTwoZones;
+        values.sParam_Zx_III[0].GestionCirculateur = 3;
+    });
+    EXPECT_EQ(app.open<GestionCirculateurPage>("", 0).valueOf("VALUE"), app.words("V_60"));
+    download([](PacValues& values) { values.sParam_PAC_III.TypeRegul = RegulationType::Direct; });
+    EXPECT_FALSE(app.has("TYPE_CIRCULATEUR") || app.has("VALUE"));
+    download([](PacValues& values) { values.sParam_PAC_III.TypeRegul = RegulationType::BufferMultiZone; });
+    EXPECT_TRUE(app.has("TYPE_CIRCULATEUR"));
+    EXPECT_EQ(app.valueOf("VALUE"), app.words("V_100")) << "the speed that it was left at";
+    app.validate();
+    EXPECT_EQ(zones[0].GestionCirculateur, 7);
+}
+
 TEST_F(Settings, TwoFunctionsCannotShareATerminal) {
     S_PARAM_PAC& pac = store.sParam_PAC_III;
     pac.u4InxTH1 = pac.u4InxTH2 = pac.u4InxCascade = 7;

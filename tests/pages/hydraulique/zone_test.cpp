@@ -1,6 +1,8 @@
+#include "pages/hydraulique/cooling.h"
 #include "pages/hydraulique/installer.h"
 #include "pages/hydraulique/water_law_page.h"
 #include "pages/hydraulique/zone_and_group.h"
+#include "support/console_capture.h"
 #include "widgets/curve_editors.h"
 
 namespace kelvio {
@@ -82,6 +84,55 @@ TEST_F(Zone, TheSecondZoneHasNoHotterEmitterThanTheFirst) {
     app.sent();
     EXPECT_EQ(heatPump.sParam_Zx_III[1].TypeEmmetteur, Floor) << "what is shown is what is sent";
     EXPECT_EQ(heatPump.sParam_Zx_III[1].u8LoiDeau, floorLaw);
+}
+
+TEST_F(Zone, TheSecondZoneFollowsTheFirstZoneThatADownloadBrings) {
+    arrange([](PacValues& values) { values.sParam_Zx_III[0].TypeEmmetteur = Radiator; });
+    openWizard(2).tap("Chambres").choose("TYPE_EMETTEUR_ZONE", "RADIATEUR");
+    // A ducted first zone is no zone's own emitter: the second keeps what it offered.
+    for (const auto& [first, offered] : {std::pair{FanCoil, 2}, {Ducted, 2}, {Radiator, 3}, {Floor, 1}}) {
+        download([emitter = first](PacValues& values) { values.sParam_Zx_III[0].TypeEmmetteur = emitter; });
+        EXPECT_EQ(app.valueOf("TYPE_EMETTEUR_ZONE"), app.words("PLANCHER")) << first;
+        EXPECT_EQ(itemsOf("TYPE_EMETTEUR_ZONE").size(), offered) << first;
+    }
+    app.validate();
+    app.sent();
+    EXPECT_EQ(heatPump.sParam_Zx_III[1].TypeEmmetteur, Floor) << "what is shown is what is sent";
+    EXPECT_EQ(heatPump.sParam_Zx_III[1].u8LoiDeau, floorLaw);
+}
+
+TEST_F(Zone, ADirectInstallationThatADownloadBringsHeatsBothZonesByTheFloor) {
+    for (const int zone : {0, 1}) {
+        arrange([](PacValues& values) {
+            values.sParam_PAC_III.TypeRegul = RegulationType::BufferTwoZones;
+            values.sOption_PAC_III.sZone = 0b11;
+            values.sParam_Zx_III[0].TypeEmmetteur = values.sParam_Zx_III[1].TypeEmmetteur = Radiator;
+        });
+        app.open<ConfigurationZonePage>(zone);
+        EXPECT_TRUE(app.has("GESTION_CIRCULATEUR") && app.has("COURBE_LOI_DEAU"));
+
+        download([](PacValues& values) { values.sParam_PAC_III.TypeRegul = RegulationType::Direct; });
+        EXPECT_FALSE(app.has("GESTION_CIRCULATEUR")) << zone;
+        EXPECT_EQ(app.has("COURBE_LOI_DEAU"), zone == 0);
+        EXPECT_EQ(app.has("TYPE_EMETTEUR_ZONE") ? itemsOf("TYPE_EMETTEUR_ZONE") : QStringList(),
+                  zone == 0 ? QStringList{app.words("PLANCHER")} : QStringList());
+        EXPECT_EQ(zones[zone].TypeEmmetteur, Floor) << zone;
+        EXPECT_EQ(zones[zone].u8LoiDeau, floorLaw) << zone;
+        app.back();
+    }
+    EXPECT_THAT(app.sent(), IsEmpty());
+}
+
+TEST_F(Zone, ASecondZoneThatADirectInstallationFeedsTakesTheFirstZonesColdWater) {
+    arrange([](PacValues& values) {
+        values.sParam_PAC_III.TypeRegul = RegulationType::BufferTwoZones;
+        values.sParam_Zx_III[1].TypeEmmetteur = FanCoil;
+        values.sParam_Zx_III[1].bModeFroid = 1;
+    });
+    app.open<ParametresComplementairesZonePage>("", 1, FanCoil, [](bool) {});
+    EXPECT_TRUE(app.has("TEMPERATURE_EAU"));
+    download([](PacValues& values) { values.sParam_PAC_III.TypeRegul = RegulationType::Direct; });
+    EXPECT_FALSE(app.has("TEMPERATURE_EAU"));
 }
 
 TEST_F(Zone, AForcedFloorDoesNotGetItsRadiatorLawBack) {
@@ -217,6 +268,12 @@ TEST_F(Zone, ALawIsTypedIntoItsBoxesAndKeptOnlyOnValidation) {
     app.tap("COURBE_LOI_DEAU").validate();
     EXPECT_THAT(sent(), ElementsAre(0, 1));
     EXPECT_THAT(heatPump.sParam_Zx_III[1].u8LoiDeau, ElementsAre(20, 27, 30, 32, 36, 40));
+}
+
+TEST_F(Zone, TheLawPageWritesItsOpeningPointsToTheConsoleAtEachUpdate) {
+    ConsoleCapture console;
+    app.open<LoiDEauPage>("", 0, Floor).update().update();
+    EXPECT_EQ(console.lines.count("[25, 27, 30, 33, 36, 40]"), 3);
 }
 
 TEST_F(Zone, ALawThatWasNeverSetOpensOnADefault) {

@@ -186,6 +186,40 @@ TEST_F(MultiZone, AZoneHasOnlyTheEmitterAndTheModesOfItsGroup) {
     EXPECT_EQ(zones[0].u8LoiDeau, floorLaw);
 }
 
+TEST_F(MultiZone, TheTableOffersTheGroupsThatADownloadSwitchesOn) {
+    openWizard(3).tap("PARAMETRAGE_ZONES_INDEPENDANTES");
+    const QString attachment = cell("RATTACHEMENT", "Salon");
+    EXPECT_THAT(itemsOf(attachment), ElementsAre(app.words("AUTONOME")));
+    download([](PacValues& values) {
+        values.sParam_Zx_III[9].bGroupeActif = 1;
+        storeText(values.sParam_Zx_III[9].u8NomZone, "Nord");
+    });
+    EXPECT_THAT(itemsOf(attachment), ElementsAre(app.words("AUTONOME"), "Nord"));
+    download([](PacValues& values) { values.sParam_Zx_III[9].bGroupeActif = 0; });
+    EXPECT_THAT(itemsOf(attachment), ElementsAre(app.words("AUTONOME")));
+}
+
+TEST_F(MultiZone, AZoneBehindAGroupThatADownloadTurnsIntoASubStationChoosesItsOwnEmitter) {
+    arrange([](PacValues& values) {
+        values.sParam_Zx_III[8].bGroupeActif = values.sParam_Zx_III[0].RattachementCassette = 1;
+        values.sParam_Zx_III[8].TypeEmmetteur = Ducted;
+    });
+    openZonesOfGroups().tap("Salon");
+    EXPECT_THAT(itemsOf(named("TYPE_EMETTEUR_ZONE", app.words("RATTACHEMENT_GROUPE"))),
+                ElementsAre(app.words("GAINABLE")));
+    EXPECT_TRUE(app.has("GESTION_REGISTRE") && !app.has("COURBE_LOI_DEAU"));
+
+    download([](PacValues& values) { values.sParam_Zx_III[8].TypeEmmetteur = SubStation; });
+    EXPECT_EQ(app.valueOf("TYPE_EMETTEUR_ZONE"), app.words("PLANCHER"));
+    EXPECT_TRUE(app.has("COURBE_LOI_DEAU") && app.has("GESTION_CIRCULATEUR"));
+    EXPECT_FALSE(app.has("GESTION_REGISTRE") || app.has("PERTE_CHARGE"));
+    app.validate();
+    EXPECT_EQ(zones[0].TypeEmmetteur, Floor) << "what is shown is what is kept";
+    app.tap("Salon");
+    EXPECT_THAT(itemsOf("TYPE_EMETTEUR_ZONE"),
+                ElementsAre(app.words("PLANCHER"), app.words("VENTILO_CONVECT"), app.words("RADIATEUR")));
+}
+
 TEST_F(MultiZone, AFloorIsNotCooledBelowSeventeenDegrees) {
     zones[0].u4ConsigneTeauFroid = 2;
     openWizard(3).tap("PARAMETRAGE_ZONES_INDEPENDANTES").tap("Salon").tap("FROID");
