@@ -62,11 +62,16 @@ public:
 
     friend bool operator==(const Self& a, const Self& b) { return a.equals(b); }
 
+    // For a copy of `base` that someone has changed: each member that still holds its value in `base` takes
+    // its value in `image`, and the changed ones stay. Bits that no member names follow byte by byte.
+    void follow(const Self& base, const Self& image);
+
     // A record whose last bytes are always sent as 0 hides this with the count of those before them.
     static constexpr std::size_t usedLength(Form...) { return Length; }
 
 private:
     friend class FieldLister;
+    friend struct FieldFollower;
 
     bool equals(const Self& other) const;
 
