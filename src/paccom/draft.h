@@ -17,6 +17,13 @@ public:
         return working_;
     }
 
+    // The record as it is being changed goes to the heat pump: it becomes the heat pump's record, and the
+    // draft starts again from there.
+    void commitTo(R& image) {
+        image = over(image);
+        base_ = image;
+    }
+
     bool operator==(const Draft&) const = default;
 
 private:

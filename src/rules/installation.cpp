@@ -68,11 +68,11 @@ const S_PARAM_REG_EXT& workingExternal(const PacValues& store) {
 }
 
 void commitEntry(PacValues& store, int entry) {
-    store.sParam_Zx_III.at(entry) = workingEntry(store, entry);
+    if (store.sParam_Zx_temp_III) store.sParam_Zx_temp_III->at(entry).commitTo(store.sParam_Zx_III.at(entry));
 }
 
 void commitExternal(PacValues& store) {
-    store.sParamRegulExt_III = workingExternal(store);
+    if (store.sParamRegulExt_temp_III) store.sParamRegulExt_temp_III->commitTo(store.sParamRegulExt_III);
 }
 
 QString workingName(const PacValues& store, int entry) {

@@ -320,5 +320,21 @@ TEST_F(Wizard, TheExternalRegulationAsksAboutCoolingOnceTheHeatPumpCanCool) {
     EXPECT_EQ(heatPump.sParamRegulExt_III.bModeFroid, 1);
 }
 
+TEST_F(Wizard, ALostAnswerLeavesTheInstallersChangesAndADroppedLinkEndsThem) {
+    openWizard(0).tap("Salon");
+    app.heatPump.spoilAnswer(Fault::Silent);
+    app.validate().wait(1s).tap("Salon");
+    rename("Sejour");
+    app.back().wait(FakeController::lateness);
+    EXPECT_TRUE(app.has("Sejour"));
+
+    app.heatPump.closeLink();
+    app.wait(20s);
+    EXPECT_EQ(app.page(), "LoginPage");
+    app.connect().openRoute(route::hydraulicWizard);
+    EXPECT_TRUE(app.has("Salon"));
+    EXPECT_THAT(app.sent(), testing::Each(testing::Field(&Frame::com, testing::Ne(19))));
+}
+
 }  // namespace
 }  // namespace kelvio
