@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "paccom/codes.h"
+#include "paccom/draft.h"
 #include "paccom/records/energy.h"
 #include "paccom/records/identity.h"
 #include "paccom/records/modes.h"
@@ -99,7 +100,7 @@ struct PacValues {
 
     // Parameters
     S_PARAM_PAC sParam_PAC_III;
-    std::array<S_PARAM_ZX, zoneAndGroupCount> sParam_Zx_III;  // also the wizard's working list
+    std::array<S_PARAM_ZX, zoneAndGroupCount> sParam_Zx_III;
     S_PARAM_ECS sParam_ECS_III;
     S_PARAM_PISCINE sParam_Piscine_III;
     S_PARAM_REG_EXT sParamRegulExt_III;
@@ -129,6 +130,10 @@ struct PacValues {
 
     // Chosen in the installation wizard and not yet validated
     std::optional<int> tempTypeRegul, tempAppointChauffage, tempSZone;
+    // While the wizard is open, its working zone list and external regulation. Reading them brings what the
+    // installer has not changed up to date, hence `mutable`.
+    mutable std::optional<std::array<Draft<S_PARAM_ZX>, zoneAndGroupCount>> sParam_Zx_temp_III;
+    mutable std::optional<Draft<S_PARAM_REG_EXT>> sParamRegulExt_temp_III;
 
     // Written by a page for the command that it is about to send
     S_DATE sDate_Mise_Heure;

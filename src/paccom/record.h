@@ -62,11 +62,16 @@ public:
 
     friend bool operator==(const Self& a, const Self& b) { return a.equals(b); }
 
+    // For a copy of `base` that someone has changed: each member that still holds its value in `base` takes
+    // its value in `image`, and the changed ones stay. Bits that no member names follow byte by byte.
+    void follow(const Self& base, const Self& image);
+
     // A form that has only the first bytes of the record hides this with their count; the rest is sent as 0.
     static constexpr std::size_t usedLength(Form...) { return Length; }
 
 private:
     friend class FieldLister;
+    friend struct FieldFollower;
 
     bool equals(const Self& other) const;
 

@@ -31,6 +31,7 @@ void writeBits(std::span<std::uint8_t> bytes, Bits place, std::int64_t value) {
 }
 
 void FieldLister::label(const char* text) {
+    if (valuesOnly_) return;
     header.emplace_back(text);
     content.emplace_back(" ");
 }
@@ -41,7 +42,7 @@ void FieldLister::label(const char* text, int number) {
 
 void FieldLister::operator()(const char* name, std::int64_t value, Bits) {
     values.push_back(value);
-    if (!name) return;
+    if (!name || valuesOnly_) return;
     header.push_back(std::string(prefix_) + " : " + name);
     content.push_back(std::to_string(value));
 }

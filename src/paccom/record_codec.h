@@ -82,6 +82,15 @@ public:
         return lister;
     }
 
+    // Without the cells of the log.
+    template <class Self, std::size_t Length, class... Form>
+    static std::vector<std::int64_t> valuesOf(const Record<Self, Length, Form...>& record) {
+        FieldLister lister;
+        lister.valuesOnly_ = true;
+        lister.list(record);
+        return lister.values;
+    }
+
     static bool when(bool) { return true; }
     void label(const char* text);
     void label(const char* text, int number);
@@ -113,6 +122,53 @@ private:
     void keepBytes(ByteView bytes);
 
     const char* prefix_ = "";
+    bool valuesOnly_ = false;
+};
+
+// Walks a record in the order of FieldLister::values, and moves each member that holds the value of `base`
+// to the value of `image`. An array, a name or a water law, is one value.
+struct FieldFollower {
+    const std::vector<std::int64_t>& base;
+    const std::vector<std::int64_t>& image;
+    std::size_t next = 0;
+
+    static bool when(bool) { return true; }
+    static void label(auto...) {}
+
+    template <class Number, std::size_t Count>
+    void follow(std::span<Number, Count> numbers) {
+        const auto from = static_cast<std::ptrdiff_t>(next);
+        const bool untouched = std::equal(numbers.begin(), numbers.end(), base.begin() + from);
+        if (untouched) {
+            std::transform(image.begin() + from, image.begin() + from + std::ssize(numbers), numbers.begin(),
+                           [](std::int64_t value) { return static_cast<Number>(value); });
+        }
+        next += numbers.size();
+    }
+
+    template <class Member>
+    void operator()(const char*, Member& member, Bits) {
+        if constexpr (std::is_arithmetic_v<Member>) {
+            follow(std::span(&member, 1));
+        } else {
+            follow(std::span(member));
+        }
+    }
+
+    template <class Member>
+    void operator()(const char*, Member& member, At, auto...) {
+        if constexpr (requires { Member::length; }) {
+            visit(member);
+        } else {
+            for (auto& element : member) visit(element);
+        }
+    }
+
+    template <class Self, std::size_t Length, class... Form>
+    void visit(Record<Self, Length, Form...>& record) {
+        Self::layout(static_cast<Self&>(record), *this, Form{}...);
+        for (std::uint8_t& byte : record.unnamedBits_) follow(std::span(&byte, 1));
+    }
 };
 
 template <class Self, std::size_t Length, class... Form>
@@ -144,7 +200,14 @@ CsvCells Record<Self, Length, Form...>::toCSVContent() const {
 
 template <class Self, std::size_t Length, class... Form>
 bool Record<Self, Length, Form...>::equals(const Self& other) const {
-    return FieldLister::of(*this).values == FieldLister::of(other).values;
+    return FieldLister::valuesOf(*this) == FieldLister::valuesOf(other);
+}
+
+template <class Self, std::size_t Length, class... Form>
+void Record<Self, Length, Form...>::follow(const Self& base, const Self& image) {
+    const std::vector<std::int64_t> before = FieldLister::valuesOf(base);
+    const std::vector<std::int64_t> now = FieldLister::valuesOf(image);
+    FieldFollower{.base = before, .image = now}.visit(*this);
 }
 
 }  // namespace kelvio

@@ -14,7 +14,7 @@ EmitterEditor::EmitterEditor(PacValues& store, int entry)
       savedLaw_(record().u8LoiDeau) {}
 
 S_PARAM_ZX& EmitterEditor::record() const {
-    return store_.sParam_Zx_III.at(entry_);
+    return workingEntry(store_, entry_);
 }
 
 void EmitterEditor::choose(int emitter) {

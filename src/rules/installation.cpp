@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "paccom/pac_values.h"
+#include "rules/format.h"
 #include "rules/water_law.h"
 
 namespace kelvio {
 namespace {
 
 constexpr int allZones = (1 << zoneCount) - 1;
+
+// A draft's record, or the heat pump's where there is no draft.
+auto& working(auto& draft, auto& image) {
+    return draft ? draft->over(image) : image;
+}
+
+auto& working(auto& drafts, auto& images, int entry) {
+    return drafts ? drafts->at(entry).over(images.at(entry)) : images.at(entry);
+}
 
 bool hasNoBufferTank(int regulationType) {
     return regulationType == RegulationType::Direct || regulationType == RegulationType::Slave;
@@ -22,8 +32,8 @@ void takePendingValues(PacValues& store) {
 
 void switchOffZonesAndGroups(PacValues& store) {
     store.tempSZone = 0;
-    store.sParam_Zx_III[GroupEntry::A].bGroupeActif = 0;
-    store.sParam_Zx_III[GroupEntry::B].bGroupeActif = 0;
+    workingEntry(store, GroupEntry::A).bGroupeActif = 0;
+    workingEntry(store, GroupEntry::B).bGroupeActif = 0;
 }
 
 void commitCascade(S_PARAM_PAC& parameters, const Cascade& cascade) {
@@ -40,6 +50,34 @@ void commitCascade(S_PARAM_PAC& parameters, const Cascade& cascade) {
 }
 
 }  // namespace
+
+S_PARAM_ZX& workingEntry(PacValues& store, int entry) {
+    return working(store.sParam_Zx_temp_III, store.sParam_Zx_III, entry);
+}
+
+const S_PARAM_ZX& workingEntry(const PacValues& store, int entry) {
+    return working(store.sParam_Zx_temp_III, store.sParam_Zx_III, entry);
+}
+
+S_PARAM_REG_EXT& workingExternal(PacValues& store) {
+    return working(store.sParamRegulExt_temp_III, store.sParamRegulExt_III);
+}
+
+const S_PARAM_REG_EXT& workingExternal(const PacValues& store) {
+    return working(store.sParamRegulExt_temp_III, store.sParamRegulExt_III);
+}
+
+void commitEntry(PacValues& store, int entry) {
+    if (store.sParam_Zx_temp_III) store.sParam_Zx_temp_III->at(entry).commitTo(store.sParam_Zx_III.at(entry));
+}
+
+void commitExternal(PacValues& store) {
+    if (store.sParamRegulExt_temp_III) store.sParamRegulExt_temp_III->commitTo(store.sParamRegulExt_III);
+}
+
+QString workingName(const PacValues& store, int entry) {
+    return shownText(workingEntry(store, entry).u8NomZone);
+}
 
 int pendingRegulationType(const PacValues& store) {
     return store.tempTypeRegul.value_or(store.sParam_PAC_III.TypeRegul);
@@ -83,7 +121,7 @@ std::vector<int> offeredEmitters(const PacValues& store, int zone, std::vector<i
     const int type = pendingRegulationType(store);
     const bool mixed = type == RegulationType::TwoZoneModule || type == RegulationType::BufferTwoZones;
     if (!mixed || zone != 1 || pendingZoneMask(store) < bothZones) return allZoneEmitters();
-    switch (store.sParam_Zx_III[0].TypeEmmetteur) {
+    switch (workingEntry(store, 0).TypeEmmetteur) {
         case Floor: return {Floor};
         case FanCoil: return {Floor, FanCoil};
         case Radiator: return allZoneEmitters();
@@ -110,7 +148,22 @@ std::vector<int> offeredRegulationTypes(const PacValues& store) {
 
 void beginInstallation(PacValues& store) {
     takePendingValues(store);
-    if (store.sParam_PAC_III.bChaudFroidSimultane != 0 && hasNoBufferTank(store.sParam_PAC_III.TypeRegul)) {
+    auto& zones = store.sParam_Zx_temp_III.emplace();
+    for (int entry = 0; entry < zoneAndGroupCount; ++entry) zones[entry] = Draft(store.sParam_Zx_III[entry]);
+    store.sParamRegulExt_temp_III.emplace(store.sParamRegulExt_III);
+    settleRegulationType(store);
+}
+
+void endInstallation(PacValues& store) {
+    store.sParam_Zx_temp_III.reset();
+    store.sParamRegulExt_temp_III.reset();
+}
+
+void settleRegulationType(PacValues& store) {
+    const S_PARAM_PAC& stored = store.sParam_PAC_III;
+    if (stored.TypeRegul == RegulationType::TwoZoneModule) {
+        store.tempTypeRegul = RegulationType::TwoZoneModule;
+    } else if (stored.bChaudFroidSimultane != 0 && hasNoBufferTank(pendingRegulationType(store))) {
         store.tempTypeRegul = RegulationType::BufferMultiZone;
     }
 }
@@ -119,33 +172,33 @@ void changeRegulationType(PacValues& store, int type) {
     store.tempTypeRegul = type;
     // Group B keeps its settings; it is only switched off.
     for (int index = 0; index <= GroupEntry::A; ++index) {
-        S_PARAM_ZX& entry = store.sParam_Zx_III[index];
+        S_PARAM_ZX& entry = workingEntry(store, index);
         entry.RattachementCassette = Attachment::Autonomous;
         entry.bModeChaud = 1;
         entry.bModeFroid = 0;
         if (entry.TypeEmmetteur == EmitterType::Ducted) entry.TypeEmmetteur = EmitterType::Floor;
         entry.u8LoiDeau = defaultWaterLaw(entry.TypeEmmetteur);
     }
-    store.sParamRegulExt_III.bModeChaud = 1;
-    store.sParamRegulExt_III.bModeFroid = 0;
+    workingExternal(store).bModeChaud = 1;
+    workingExternal(store).bModeFroid = 0;
     switchOffZonesAndGroups(store);
 }
 
 bool hasActiveGroup(const PacValues& store) {
-    return store.sParam_Zx_III[GroupEntry::A].bGroupeActif == 1 ||
-           store.sParam_Zx_III[GroupEntry::B].bGroupeActif == 1;
+    return workingEntry(store, GroupEntry::A).bGroupeActif == 1 ||
+           workingEntry(store, GroupEntry::B).bGroupeActif == 1;
 }
 
 void resetGrouping(PacValues& store) {
     for (int index = 0; index < zoneAndGroupCount; ++index) {
-        S_PARAM_ZX& entry = store.sParam_Zx_III[index];
+        S_PARAM_ZX& entry = workingEntry(store, index);
         entry.RattachementCassette = Attachment::Autonomous;
         entry.bModeFroid = 0;
         if (index < zoneCount && entry.TypeEmmetteur == EmitterType::Ducted) {
             entry.TypeEmmetteur = EmitterType::FanCoil;
         }
     }
-    store.sParamRegulExt_III.bModeFroid = 0;
+    workingExternal(store).bModeFroid = 0;
     switchOffZonesAndGroups(store);
 }
 
@@ -160,6 +213,9 @@ Cascade storedCascade(const PacValues& store) {
 }
 
 void commitInstallation(PacValues& store, const Cascade& cascade) {
+    for (int entry = 0; entry < zoneAndGroupCount; ++entry) commitEntry(store, entry);
+    commitExternal(store);
+
     S_OPTION_PAC& options = store.sOption_PAC_III;
     S_PARAM_PAC& parameters = store.sParam_PAC_III;
     options.sZone = pendingZoneMask(store);
@@ -203,10 +259,10 @@ void protectCooledFloor(S_PARAM_ZX& entry) {
 }
 
 void alignCoolingWater(PacValues& store, int edited) {
-    S_PARAM_ZX& other = store.sParam_Zx_III.at(1 - edited);
+    S_PARAM_ZX& other = workingEntry(store, 1 - edited);
     const int before = other.u4ConsigneTeauFroid;
-    int& first = store.sParam_Zx_III[0].u4ConsigneTeauFroid;
-    int& second = store.sParam_Zx_III[1].u4ConsigneTeauFroid;
+    int& first = workingEntry(store, 0).u4ConsigneTeauFroid;
+    int& second = workingEntry(store, 1).u4ConsigneTeauFroid;
     if (pendingRegulationType(store) == RegulationType::Direct) second = first;
     if (edited == 0) second = std::max(first, second);
     if (edited == 1) first = std::min(first, second);
@@ -220,8 +276,8 @@ void widenEmptyHysteresis(S_PARAM_ZX& zone) {
 }
 
 int firstZonePowerShare(const PacValues& store) {
-    const int first = store.sParam_Zx_III[0].u7VolumePiece;
-    const int second = store.sParam_Zx_III[1].u7VolumePiece;
+    const int first = workingEntry(store, 0).u7VolumePiece;
+    const int second = workingEntry(store, 1).u7VolumePiece;
     return first + second == 100 && std::min(first, second) >= smallestPowerShare ? first : 50;
 }
 

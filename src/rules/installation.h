@@ -10,6 +10,19 @@ namespace kelvio {
 
 struct PacValues;
 struct S_PARAM_ZX;
+struct S_PARAM_REG_EXT;
+
+// The wizard's working list and external regulation: while it is open, what the installer has changed there
+// laid over the heat pump's records; otherwise those records themselves.
+S_PARAM_ZX& workingEntry(PacValues& store, int entry);
+const S_PARAM_ZX& workingEntry(const PacValues& store, int entry);
+S_PARAM_REG_EXT& workingExternal(PacValues& store);
+const S_PARAM_REG_EXT& workingExternal(const PacValues& store);
+// Puts the working entry into the heat pump's records, for a page that sends it on its own.
+void commitEntry(PacValues& store, int entry);
+// The name of a working entry, as it is shown.
+QString workingName(const PacValues& store, int entry);
+void commitExternal(PacValues& store);
 
 // What the wizard has chosen or, before it first opens, what the heat pump holds.
 int pendingRegulationType(const PacValues& store);
@@ -46,9 +59,13 @@ bool leadsCascade(int regulationType);
 // What the wizard offers. A two-zone module is built in: it can neither be chosen nor left.
 std::vector<int> offeredRegulationTypes(const PacValues& store);
 
-// Takes the pending values from the records. Heating and cooling at once needs a buffer tank, so a type
-// without one is pending as multi-zone.
+// Takes the pending values from the records, and starts the working list.
 void beginInstallation(PacValues& store);
+// Drops whatever the wizard has not validated.
+void endInstallation(PacValues& store);
+// What the wizard works out again at every update. A two-zone module stays one; heating and cooling at once
+// needs a buffer tank, so a type without one is pending as multi-zone.
+void settleRegulationType(PacValues& store);
 
 // Starts the zones and groups afresh for another regulation type, in the records themselves.
 void changeRegulationType(PacValues& store, int type);
@@ -64,7 +81,8 @@ struct Cascade {
 
 Cascade storedCascade(const PacValues& store);
 
-// Writes the pending values into the records, and clears what the regulation type rules out.
+// Writes the pending values and the working list into the records, and clears what the regulation type
+// rules out.
 void commitInstallation(PacValues& store, const Cascade& cascade);
 
 // A direct installation cannot have a boiler: it then has no backup.

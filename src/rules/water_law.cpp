@@ -39,7 +39,7 @@ void resetToFloor(S_PARAM_ZX& entry) {
 WaterLawLimits::WaterLawLimits(const PacValues& store, std::optional<int> entry, int emitter)
     : emitter_(emitter), modelMaximum_(store.sModele_PAC_III.u8ThermoMaxPac) {
     if (modelMaximum_ < 1) modelMaximum_ = hottestWater;
-    if (entry == 1 && hasTwoZones(store)) firstZone_ = store.sParam_Zx_III[0].u8LoiDeau;
+    if (entry == 1 && hasTwoZones(store)) firstZone_ = workingEntry(store, 0).u8LoiDeau;
 }
 
 int WaterLawLimits::ceiling(int point) const {
@@ -75,15 +75,15 @@ int WaterLawLimits::checkIfValueIsValid(const WaterLawPoints& law, int point, in
 }
 
 std::vector<int> storeWaterLaw(PacValues& store, int entry, int emitter, const WaterLawPoints& law) {
-    store.sParam_Zx_III[entry].TypeEmmetteur = emitter;
-    store.sParam_Zx_III[entry].u8LoiDeau = law;
+    workingEntry(store, entry).TypeEmmetteur = emitter;
+    workingEntry(store, entry).u8LoiDeau = law;
 
     const bool direct = hasTwoDirectZones(store);
     std::vector<int> toSend;
     if (direct) toSend.push_back(1);
     toSend.push_back(entry);
     if (entry == 0 && hasTwoZones(store)) {
-        WaterLawPoints& second = store.sParam_Zx_III[1].u8LoiDeau;
+        WaterLawPoints& second = workingEntry(store, 1).u8LoiDeau;
         for (int i = 0; i <= lastPoint; ++i) second[i] = direct ? law[i] : std::min(second[i], law[i]);
         toSend.push_back(1);
     }

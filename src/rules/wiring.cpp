@@ -12,8 +12,8 @@ namespace {
 constexpr WiredOutput hottestOutput{OutputCard::RegulationBoard, 0};
 
 const S_PARAM_ZX* groupOf(const PacValues& store, int attachment) {
-    if (attachment == Attachment::GroupA) return &store.sParam_Zx_III[GroupEntry::A];
-    if (attachment == Attachment::GroupB) return &store.sParam_Zx_III[GroupEntry::B];
+    if (attachment == Attachment::GroupA) return &workingEntry(store, GroupEntry::A);
+    if (attachment == Attachment::GroupB) return &workingEntry(store, GroupEntry::B);
     return nullptr;
 }
 
@@ -50,7 +50,7 @@ const S_PARAM_ZX* rulingGroup(const PacValues& store, int attachment) {
 ZoneWiring::ZoneWiring(PacValues& store) : store_(store) {
     store.tempSZone = pendingZoneMask(store);
     for (int index = 0; index < zoneAndGroupCount; ++index) {
-        S_PARAM_ZX& entry = store.sParam_Zx_III[index];
+        S_PARAM_ZX& entry = workingEntry(store, index);
         Row& row = rows_[index];
         row.output = WiredOutput::of(entry);
         if (index < zoneCount) {
@@ -67,7 +67,7 @@ ZoneWiring::ZoneWiring(PacValues& store) : store_(store) {
 }
 
 void ZoneWiring::modificationRegroupement(int zone, int attachment) {
-    S_PARAM_ZX& entry = store_.sParam_Zx_III.at(zone);
+    S_PARAM_ZX& entry = workingEntry(store_, zone);
     entry.RattachementCassette = rows_[zone].attachment = attachment;
     if (const S_PARAM_ZX* group = rulingGroup(store_, attachment)) {
         entry.TypeEmmetteur = group->TypeEmmetteur;
@@ -87,8 +87,8 @@ std::optional<Key> ZoneWiring::refusal() const {
 
 void ZoneWiring::commit() {
     for (int zone = 0; zone < zoneCount; ++zone) {
-        rows_[zone].output.writeTo(store_.sParam_Zx_III[zone]);
-        store_.sParam_Zx_III[zone].RattachementCassette = rows_[zone].attachment;
+        rows_[zone].output.writeTo(workingEntry(store_, zone));
+        workingEntry(store_, zone).RattachementCassette = rows_[zone].attachment;
     }
 }
 
@@ -106,12 +106,12 @@ bool ZoneWiring::sharesAnOutput() const {
 bool ZoneWiring::hasOwnWater(int entry) const {
     if (!rows_[entry].active) return false;
     return entry < zoneCount ? rows_[entry].attachment == Attachment::Autonomous
-                             : store_.sParam_Zx_III[entry].TypeEmmetteur != EmitterType::SubStation;
+                             : workingEntry(store_, entry).TypeEmmetteur != EmitterType::SubStation;
 }
 
 // No circuit may ask for hotter water, at any point of its law, than the one on the hottest output.
 bool ZoneWiring::passesVerificationLoiEau() const {
-    const auto lawOf = [this](int entry) { return store_.sParam_Zx_III[entry].u8LoiDeau; };
+    const auto lawOf = [this](int entry) { return workingEntry(store_, entry).u8LoiDeau; };
     for (int reference = 0; reference < zoneAndGroupCount; ++reference) {
         if (!hasOwnWater(reference) || rows_[reference].output != hottestOutput) continue;
         for (int other = 0; other < zoneAndGroupCount; ++other) {

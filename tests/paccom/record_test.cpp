@@ -133,6 +133,36 @@ TEST(Record, ComparisonSeesEveryFormAndTheUnnamedBits) {
     EXPECT_FALSE(store == PacValues{});
 }
 
+// A zone as the heat pump sends it, with a last byte that no member names.
+S_PARAM_ZX zone(const char* name, const WaterLawPoints& law, int emitter, std::uint8_t unnamed) {
+    S_PARAM_ZX entry;
+    entry.putVal(joined({Bytes(31), Bytes{unnamed}}), false);
+    entry.u8NomZone = str2Uint8<10>(name);
+    entry.u8LoiDeau = law;
+    entry.TypeEmmetteur = emitter;
+    return entry;
+}
+
+TEST(Draft, KeepsWhatWasChangedAndFollowsTheRest) {
+    S_PARAM_ZX image = zone("Salon", {29, 31, 34, 38, 42, 45}, EmitterType::Floor, 0xAA);
+    Draft<S_PARAM_ZX> draft(image);
+    draft.over(image).u8NomZone = str2Uint8<10>("Sejour");
+    draft.over(image).u8LoiDeau[5] = 48;
+
+    // A name or a law is one value: "Living" shares letters with both names.
+    image = zone("Living", {30, 32, 35, 39, 43, 46}, EmitterType::FanCoil, 0xBB);
+    const S_PARAM_ZX& shown = draft.over(image);
+    EXPECT_EQ(shown.u8NomZone, str2Uint8<10>("Sejour"));
+    EXPECT_THAT(shown.u8LoiDeau, ElementsAre(29, 31, 34, 38, 42, 48));
+    EXPECT_EQ(shown.TypeEmmetteur, EmitterType::FanCoil);
+    EXPECT_EQ(shown.getVal(false).back(), 0xBB);
+
+    draft.commitTo(image);  // sent
+    image.u8NomZone = str2Uint8<10>("Atelier");
+    EXPECT_EQ(draft.over(image).u8NomZone, str2Uint8<10>("Atelier"))
+        << "once the heat pump has it, it follows";
+}
+
 TEST(RecordLog, ACellPerMember) {
     const S_MODE_ZX mode{.Mode = 2, .i16Consigne_Tint_Reduit = -5, .i16Consigne_Tint_Vacances = 140};
     EXPECT_THAT(mode.toCSVHeader(),

@@ -15,11 +15,10 @@ Control* waterTemperature(Value<bool> shown, int& degrees, int coldest, int warm
                                {.min = coldest, .max = warmest, .display = Display::Int, .addText = "°c"}));
 }
 
-Control* modeColumns(bool offersCooling, bool& cooling, Control* temperature, bool& heating) {
-    return columns(
-        {offersCooling ? yesNo("MODE_RAFRAICHISSEMENT_ZONE"_key, cooling, NoFirst) : emptySelector(),
-         temperature},
-        {yesNo("MODE_CHAUFFAGE_ZONE"_key, heating, NoFirst)});
+Control* modeColumns(const Value<bool>& offersCooling, bool& cooling, Control* temperature, bool& heating) {
+    return columns({when(offersCooling, yesNo("MODE_RAFRAICHISSEMENT_ZONE"_key, cooling, NoFirst)),
+                    when([offersCooling] { return !offersCooling(); }, emptySelector()), temperature},
+                   {yesNo("MODE_CHAUFFAGE_ZONE"_key, heating, NoFirst)});
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ Control* modeColumns(bool offersCooling, bool& cooling, Control* temperature, bo
 ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int numZone, int typeEmetteur,
                                                    int temperatureEau, Report<bool> report)
     : Page(context, "MODE_RAFRAICHISSEMENT"_key),
-      modeFroid_(store().sParam_Zx_III.at(numZone).bModeFroid == 1),
+      modeFroid_(workingEntry(store(), numZone).bModeFroid == 1),
       temperatureEau_(temperatureEau) {
     const bool hasZones = pendingRegulationType(store()) <= RegulationType::BufferMultiZone;
     const int coldest = coldestCoolingWater(typeEmetteur);
@@ -41,7 +40,7 @@ ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int n
     }
 
     onValidate([this, numZone, hasZones, report = std::move(report)] {
-        S_PARAM_ZX& entry = store().sParam_Zx_III[numZone];
+        S_PARAM_ZX& entry = workingEntry(store(), numZone);
         entry.bModeFroid = modeFroid_;
         entry.u4ConsigneTeauFroid = temperatureEau_ - Coldest;
         if (hasZones && numZone < zoneCount) entry.RattachementCassette = Attachment::Autonomous;
@@ -55,7 +54,7 @@ ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Conte
                                                                      const Text& titre, int numZone,
                                                                      int typeEmetteur, Report<bool> report)
     : Page(context, titre) {
-    const S_PARAM_ZX& stored = store().sParam_Zx_III.at(numZone);
+    const S_PARAM_ZX& stored = workingEntry(store(), numZone);
     const int coldest = coldestCoolingWater(typeEmetteur);
     modeFroid_ = stored.bModeFroid == 1;
     modeChaud_ = stored.bModeChaud == 1;
@@ -73,12 +72,14 @@ ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Conte
                            waterTemperature(setsWater, temperatureEau_, coldest, Warmest), modeChaud_));
 
     onValidate([this, numZone, report = std::move(report)] {
-        S_PARAM_ZX& zone = store().sParam_Zx_III[numZone];
+        S_PARAM_ZX& zone = workingEntry(store(), numZone);
         zone.u4ConsigneTeauFroid = temperatureEau_ - Coldest;
         zone.bModeFroid = modeFroid_;
         zone.bModeChaud = modeChaud_;
         alignCoolingWater(store(), numZone);
         report(modeFroid_);  // first: the zone's page holds back water that the record's emitter cannot take
+        commitEntry(store(), 0);
+        commitEntry(store(), 1);
         announceAndSend<SC_PARAM_Z>(1);
         send<SC_PARAM_Z>(2);
         close();
@@ -87,18 +88,25 @@ ParametresComplementairesZonePage::ParametresComplementairesZonePage(const Conte
 
 ParametresComplementairesInstallPage::ParametresComplementairesInstallPage(const Context& context)
     : Page(context, "PARAMETRES_COMPLEMENTAIRES_ZONE"_key),
-      modeFroid_(store().sParamRegulExt_III.bModeFroid == 1),
-      modeChaud_(store().sParamRegulExt_III.bModeChaud == 1),
-      temperatureEau_(store().sParamRegulExt_III.u8ConsigneEauFroid + Coldest) {
-    setContent(modeColumns(canCool(store()), modeFroid_,
+      modeFroid_(workingExternal(store()).bModeFroid == 1),
+      modeChaud_(workingExternal(store()).bModeChaud == 1),
+      temperatureEau_(workingExternal(store()).u8ConsigneEauFroid + Coldest),
+      freeCooling_(store().sConfig_PAC_III.bFreecooling != 0) {
+    // Free cooling counts as it was at opening; what the model itself can do, as it is now.
+    const auto offersCooling = [this] {
+        return freeCooling_ || store().sModele_PAC_III.bReversible != 0 ||
+               store().sConfig_PAC_III.u3ConfigChaudFroidSimultane != SimultaneousConfig::None;
+    };
+    setContent(modeColumns(offersCooling, modeFroid_,
                            waterTemperature(live(modeFroid_), temperatureEau_, Coldest, WarmestForAir),
                            modeChaud_));
 
     onValidate([this] {
-        S_PARAM_REG_EXT& regulation = store().sParamRegulExt_III;
+        S_PARAM_REG_EXT& regulation = workingExternal(store());
         regulation.bModeFroid = modeFroid_;
         regulation.bModeChaud = modeChaud_;
         regulation.u8ConsigneEauFroid = temperatureEau_ - Coldest;
+        commitExternal(store());
         announceAndSend<SC_PARAM_REG_EXT>();
         close();
     });

@@ -36,6 +36,7 @@ public:
 private:
     bool modeFroid_, modeChaud_;
     int temperatureEau_;
+    bool freeCooling_;
 };
 
 }  // namespace kelvio

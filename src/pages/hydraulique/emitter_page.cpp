@@ -32,7 +32,7 @@ EmitterPage::EmitterPage(const Context& context, int entry)
 }
 
 S_PARAM_ZX& EmitterPage::record() const {
-    return store().sParam_Zx_III.at(entry_);
+    return workingEntry(store(), entry_);
 }
 
 Control* EmitterPage::emitterList(const Text& title, const std::vector<int>& emitters) {

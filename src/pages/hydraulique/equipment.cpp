@@ -15,9 +15,9 @@ constexpr int slowestAirFlow = 5, fastestAirFlow = 75;
 
 GestionCirculateurPage::GestionCirculateurPage(const Context& context, const Text& title, int numZone)
     : Page(context, title),
-      typeCirculateur_(store().sParam_Zx_III.at(numZone).u2TypeCirculateur),
-      marcheForcee_(store().sParam_Zx_III.at(numZone).bCirculateurForce == 1),
-      vitesseCirculateur_(store().sParam_Zx_III.at(numZone).GestionCirculateur) {
+      typeCirculateur_(workingEntry(store(), numZone).u2TypeCirculateur),
+      marcheForcee_(workingEntry(store(), numZone).bCirculateurForce == 1),
+      vitesseCirculateur_(workingEntry(store(), numZone).GestionCirculateur) {
     // The pending type is the wizard's, and may change under the page.
     const auto hasChoice = [this] {
         const int type = pendingRegulationType(store());
@@ -40,7 +40,7 @@ GestionCirculateurPage::GestionCirculateurPage(const Context& context, const Tex
                         when(hasSpeeds, circulatorSpeed(vitesseCirculateur_))}));
 
     onValidate([this, numZone] {
-        S_PARAM_ZX& entry = store().sParam_Zx_III[numZone];
+        S_PARAM_ZX& entry = workingEntry(store(), numZone);
         entry.GestionCirculateur = vitesseCirculateur_;
         entry.u2TypeCirculateur = typeCirculateur_;
         entry.bCirculateurForce = marcheForcee_;
@@ -51,8 +51,8 @@ GestionCirculateurPage::GestionCirculateurPage(const Context& context, const Tex
 
 GestionRegistrePage::GestionRegistrePage(const Context& context, int numZone)
     : Page(context, "GESTION_REGISTRE"_key + " " + entryName(context, numZone)),
-      ouvertureRegistre_(store().sParam_Zx_III.at(numZone).bRegistreForce == 1),
-      ouverture_(store().sParam_Zx_III.at(numZone).u4GestionRegistre * damperStep) {
+      ouvertureRegistre_(workingEntry(store(), numZone).bRegistreForce == 1),
+      ouverture_(workingEntry(store(), numZone).u4GestionRegistre * damperStep) {
     setContent(columns(
         {yesNo("OUVERTURE_REGISTRE"_key, ouvertureRegistre_, NoFirst)},
         {keepingPlace(live(ouvertureRegistre_),
@@ -60,8 +60,8 @@ GestionRegistrePage::GestionRegistrePage(const Context& context, int numZone)
                              {.min = damperStep, .max = 100, .pas = damperStep, .display = Display::Int}))}));
 
     onValidate([this, numZone] {
-        store().sParam_Zx_III[numZone].u4GestionRegistre = ouverture_ / damperStep;
-        store().sParam_Zx_III[numZone].bRegistreForce = ouvertureRegistre_;
+        workingEntry(store(), numZone).u4GestionRegistre = ouverture_ / damperStep;
+        workingEntry(store(), numZone).bRegistreForce = ouvertureRegistre_;
         announce();
         close();
     });
@@ -69,16 +69,16 @@ GestionRegistrePage::GestionRegistrePage(const Context& context, int numZone)
 
 DebitAirPage::DebitAirPage(const Context& context, Report<AirFlow> report, int numZone)
     : Page(context, "REGLAGE_DEBIT_AIR"_key),
-      airFlow_{store().sParam_Zx_III.at(numZone).bReglageDebitAir == 1,
-               std::max(store().sParam_Zx_III.at(numZone).CorrectionDebitAir, slowestAirFlow)} {
+      airFlow_{workingEntry(store(), numZone).bReglageDebitAir == 1,
+               std::max(workingEntry(store(), numZone).CorrectionDebitAir, slowestAirFlow)} {
     setContent(middleColumn(
         {number("VITESSE_VENTILATION_ZONE"_key, airFlow_.speed,
                 {.min = slowestAirFlow, .max = fastestAirFlow, .display = Display::Int, .addText = "%"}),
          yesNo("ACTIVER_REGLAGE_AIR"_key, airFlow_.enabled, NoFirst)}));
 
     onValidate([this, numZone, report = std::move(report)] {
-        store().sParam_Zx_III[numZone].CorrectionDebitAir = airFlow_.speed;
-        store().sParam_Zx_III[numZone].bReglageDebitAir = airFlow_.enabled;
+        workingEntry(store(), numZone).CorrectionDebitAir = airFlow_.speed;
+        workingEntry(store(), numZone).bReglageDebitAir = airFlow_.enabled;
         announce();
         report(airFlow_);
         close();

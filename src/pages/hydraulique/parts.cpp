@@ -3,13 +3,13 @@
 #include "pages/hydraulique/equipment.h"
 #include "pages/installation/hysteresis.h"
 #include "pages/kit/kit.h"
-#include "rules/zones.h"
+#include "rules/installation.h"
 #include "services/services.h"
 
 namespace kelvio {
 
 Text entryName(const Context& context, int entry) {
-    return [&store = context.services.store, entry] { return zoneName(store, entry); };
+    return [&store = context.services.store, entry] { return workingName(store, entry); };
 }
 
 Control* warningLine(const Text& text, Qt::Alignment side, int lines) {

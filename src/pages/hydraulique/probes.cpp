@@ -25,7 +25,7 @@ ProbePage::ProbePage(const Context& context, Key title, int numZone)
       resistanceTerminaison_(isTerminated(store(), Bus::Thermostats)) {}
 
 S_PARAM_ZX& ProbePage::zone() const {
-    return store().sParam_Zx_III.at(numZone_);
+    return workingEntry(store(), numZone_);
 }
 
 Control* ProbePage::hysteresisButton() {
@@ -94,7 +94,8 @@ NumeroSondeRFPage::NumeroSondeRFPage(const Context& context, int numZone, int nu
                        {}));
 
     onValidate([this, numZone, report = std::move(report)] {
-        store().sParam_Zx_III.at(numZone).NumSonde = numSonde_;
+        workingEntry(store(), numZone).NumSonde = numSonde_;
+        commitEntry(store(), numZone);
         report(numSonde_);
         announceAndSend<SC_PARAM_Z>(numZone + 1);
         close();

@@ -4,7 +4,6 @@
 #include "pages/kit/kit.h"
 #include "platform/console.h"
 #include "rules/installation.h"
-#include "rules/zones.h"
 
 namespace kelvio {
 
@@ -14,7 +13,7 @@ RenommerZonePage::RenommerZonePage(const Context& context, int numZone)
       entry_(entry({.hint = isEmbedded() ? "CODE_ACCES"_key : "NOM_ZONE"_key,
                     .maxLength = std::tuple_size_v<decltype(S_PARAM_ZX::u8NomZone)>,
                     .keys = EntryOptions::Keys::Letters,
-                    .initial = zoneName(store(), numZone),
+                    .initial = workingName(store(), numZone),
                     .entered = [this](const QString& name) { save(name); }},
                    [this](const QString& name) { submit(name); })) {
     setContent(entry_);
@@ -32,7 +31,7 @@ bool RenommerZonePage::save(const QString& name) {
     const bool valid = isValidZoneName(name);
     printLine(escaped(name) + (valid ? " true" : " false"));
     if (!valid) return false;
-    storeText(store().sParam_Zx_III.at(numZone_).u8NomZone, name);
+    storeText(workingEntry(store(), numZone_).u8NomZone, name);
     announce();
     close();
     return true;

@@ -2,6 +2,7 @@
 
 #include "pages/kit/kit.h"
 #include "platform/console.h"
+#include "rules/installation.h"
 #include "widgets/curve_editors.h"
 #include "widgets/keyboards.h"
 
@@ -70,7 +71,7 @@ LoiDEauPage::LoiDEauPage(const Context& context, const Text& titre, std::optiona
 }
 
 WaterLawPoints& LoiDEauPage::storedLaw() const {
-    return entry_ ? store().sParam_Zx_III.at(*entry_).u8LoiDeau : store().sParamRegulExt_III.u8LoiDeau;
+    return entry_ ? workingEntry(store(), *entry_).u8LoiDeau : workingExternal(store()).u8LoiDeau;
 }
 
 Chart* LoiDEauPage::chart() {
@@ -126,10 +127,12 @@ void LoiDEauPage::validate() {
     if (entry_) {
         const std::vector<int> changed = storeWaterLaw(store(), *entry_, typeEmetteur_, pointsLoi_);
         if (report_) report_(pointsLoi_);
+        for (const int entry : changed) commitEntry(store(), entry);
         announce();
         for (const int entry : changed) send<SC_PARAM_Z>(entry + 1);
     } else {
         storedLaw() = pointsLoi_;
+        commitExternal(store());
         announceAndSend<SC_PARAM_REG_EXT>();
     }
     close();

@@ -26,6 +26,12 @@ constexpr std::array typeNames{"DIRECTE"_key,
 
 constexpr int largestCascade = 8;
 
+// Each list that the wizard may offer, as the heat pump has it.
+const std::array<std::vector<int>, 3> typeOffers{
+    {{TwoZoneModule},
+     {BufferTwoZones, BufferMultiZone, ExternalBuffer},
+     {Direct, BufferTwoZones, BufferMultiZone, ExternalBuffer, Slave}}};
+
 }  // namespace
 
 ConfigHydrauliqueStep1Page::ConfigHydrauliqueStep1Page(const Context& context)
@@ -36,46 +42,59 @@ ConfigHydrauliqueStep1Page::ConfigHydrauliqueStep1Page(const Context& context)
       regroupement_(hasActiveGroup(store())) {
     beginInstallation(store());
     announce();
+    onUpdate([this] { settleRegulationType(store()); });
 
     setContent(columns(leftColumn(), rightColumn()));
     setFooter(when(typeIs({BufferTwoZones}), warningLine("CIRCULATEURS_PILOTES"_key, Qt::AlignLeft)));
 
     onValidate([this] {
         commitInstallation(store(), cascade_);
-        beforeReset_.reset();
         announceAndSend<SC_INSTALL_PARAM>();
         send<SC_PARAM_ZX>();
         close();
     });
-    onClose([this] { undoResets(); });
+    onClose([this] { endInstallation(store()); });
 }
 
 Value<bool> ConfigHydrauliqueStep1Page::typeIs(std::vector<int> types) const {
     return [this, types = std::move(types)] { return std::ranges::count(types, typeRegulation()) != 0; };
 }
 
-Controls ConfigHydrauliqueStep1Page::leftColumn() {
-    Items types;
-    for (const int type : offeredRegulationTypes(store())) types.push_back({type, typeNames[type]});
+// One list for each offer, so that a list keeps its place while the heat pump's offer stays.
+Controls ConfigHydrauliqueStep1Page::typeLists() {
     const Binding<int> type{[this] { return typeRegulation(); }, [this](int chosen) { changeType(chosen); }};
+    Controls lists;
+    for (const std::vector<int>& offer : typeOffers) {
+        Items types;
+        for (const int offered : offer) types.push_back({offered, typeNames[offered]});
+        lists.push_back(when([this, offer] { return offeredRegulationTypes(store()) == offer; },
+                             list("TYPE_REGULATION"_key, type, types)));
+    }
+    return lists;
+}
+
+Controls ConfigHydrauliqueStep1Page::leftColumn() {
     const Binding<bool> grouping{live(regroupement_), [this](bool grouped) { answerGrouping(grouped); }};
     const auto sharesPower = [this] { return hasTwoDirectZones(store()); };
     const Text law = "COURBE_LOI_DEAU"_key;
 
-    return {
-        list("TYPE_REGULATION"_key, type, types),
-        detailRow("APPOINT_CHAUFFAGE"_key, live(appointActif_), [this] { redirectAppointChauffage(); }),
-        when(typeIs({Direct}),
-             column({keepingPlace(sharesPower, button("REPARTITION_PUISSANCE_ZONES"_key,
-                                                      opens<RepartitionPuissanceZonesPage>()))})),
-        when(typeIs({BufferMultiZone}), yesNo("BALLON_MULTI_ZONES_REGROUPEMENT"_key, grouping, NoFirst)),
-        when(typeIs({ExternalBuffer}),
-             button(law, opens<LoiDEauPage>(law, externalLaw, EmitterType::Radiator))),
-        when(typeIs({Slave}), emptyRow()),
-        when(typeIs({TwoZoneModule, BufferTwoZones, ExternalBuffer, Slave}),
-             waterHysteresis("HYSTERESIS_SONDE_BALLON"_key)),
-        when([this] { return isTwoZoneType(typeRegulation()); }, zoneButtons()),
-    };
+    Controls controls = typeLists();
+    controls.insert(
+        controls.end(),
+        {
+            detailRow("APPOINT_CHAUFFAGE"_key, live(appointActif_), [this] { redirectAppointChauffage(); }),
+            when(typeIs({Direct}),
+                 column({keepingPlace(sharesPower, button("REPARTITION_PUISSANCE_ZONES"_key,
+                                                          opens<RepartitionPuissanceZonesPage>()))})),
+            when(typeIs({BufferMultiZone}), yesNo("BALLON_MULTI_ZONES_REGROUPEMENT"_key, grouping, NoFirst)),
+            when(typeIs({ExternalBuffer}),
+                 button(law, opens<LoiDEauPage>(law, externalLaw, EmitterType::Radiator))),
+            when(typeIs({Slave}), emptyRow()),
+            when(typeIs({TwoZoneModule, BufferTwoZones, ExternalBuffer, Slave}),
+                 waterHysteresis("HYSTERESIS_SONDE_BALLON"_key)),
+            when([this] { return isTwoZoneType(typeRegulation()); }, zoneButtons()),
+        });
+    return controls;
 }
 
 Controls ConfigHydrauliqueStep1Page::rightColumn() {
@@ -129,7 +148,6 @@ Control* ConfigHydrauliqueStep1Page::waterHysteresis(Key title) {
 }
 
 void ConfigHydrauliqueStep1Page::changeType(int type) {
-    rememberCircuits();
     changeRegulationType(store(), type);
     appointActif_ = usableBackup(type, store().tempAppointChauffage.value_or(0)) != BackupType::None;
     announce();
@@ -137,7 +155,7 @@ void ConfigHydrauliqueStep1Page::changeType(int type) {
 
 void ConfigHydrauliqueStep1Page::answerGrouping(bool grouped) {
     regroupement_ = grouped;
-    open<ParametrageRegroupementZonesPage>(grouped, [this] { rememberCircuits(); });
+    open<ParametrageRegroupementZonesPage>(grouped);
 }
 
 void ConfigHydrauliqueStep1Page::redirectAppointChauffage() {
@@ -145,19 +163,6 @@ void ConfigHydrauliqueStep1Page::redirectAppointChauffage() {
         appointActif_ = backupType != BackupType::None;
         store().tempAppointChauffage = backupType;
     });
-}
-
-void ConfigHydrauliqueStep1Page::rememberCircuits() {
-    if (!beforeReset_) beforeReset_ = {store().sParam_Zx_III, store().sParamRegulExt_III};
-}
-
-// Left in the store, the wiped zones would go out with whatever is validated next. They are put back at once,
-// as a download takes time and may fail; the download then brings what was sent since the reset.
-void ConfigHydrauliqueStep1Page::undoResets() {
-    if (!beforeReset_ || !isConnected()) return;
-    store().sParam_Zx_III = beforeReset_->entries;
-    store().sParamRegulExt_III = beforeReset_->external;
-    context().values.add(PacValuesGetRecupConfigEvent{});
 }
 
 }  // namespace kelvio

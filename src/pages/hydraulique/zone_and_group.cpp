@@ -42,6 +42,7 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
     onValidate([this] {
         commitZone();
         record().RattachementCassette = Attachment::Autonomous;
+        commitEntry(store(), entry_);
         announceAndSend<SC_PARAM_Z>(entry_ + 1);
         close();
     });
@@ -89,8 +90,8 @@ GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool>
 ParametresComplementairesPage::ParametresComplementairesPage(const Context& context, int typeEmetteur,
                                                              int numZone)
     : Page(context, "PARAMETRES_COMPLEMENTAIRES"_key),
-      vitesseMaxFan_(store().sParam_Zx_III.at(numZone).u7VitesseMaxFan),
-      ventilationForcee_(store().sParam_Zx_III.at(numZone).bFanForce == 1) {
+      vitesseMaxFan_(workingEntry(store(), numZone).u7VitesseMaxFan),
+      ventilationForcee_(workingEntry(store(), numZone).bFanForce == 1) {
     const bool ducted = typeEmetteur == EmitterType::Ducted;
     const Text cap = [this] {
         const Text title = "PLAFONNEMENT_VITESSE_MAX"_key;
@@ -106,8 +107,8 @@ ParametresComplementairesPage::ParametresComplementairesPage(const Context& cont
 
     onValidate([this, ducted, numZone] {
         if (ducted) {
-            store().sParam_Zx_III[numZone].u7VitesseMaxFan = vitesseMaxFan_;
-            store().sParam_Zx_III[numZone].bFanForce = ventilationForcee_;
+            workingEntry(store(), numZone).u7VitesseMaxFan = vitesseMaxFan_;
+            workingEntry(store(), numZone).bFanForce = ventilationForcee_;
             announce();
         }
         close();

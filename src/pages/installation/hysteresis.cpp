@@ -2,6 +2,7 @@
 
 #include "pages/kit/chart.h"
 #include "pages/kit/kit.h"
+#include "rules/installation.h"
 #include "widgets/slider_hysteresis.h"
 
 namespace kelvio {
@@ -21,6 +22,7 @@ HysteresisPage::HysteresisPage(const Context& context, const Text& title, Hyster
     setBackdrop(chart());
     onValidate([this] {
         fields() = std::pair(pair_.lower, pair_.upper);
+        if (probe_ == HysteresisOf::Room) commitEntry(store(), entry_);
         announce();
         send(command());
         close();
@@ -49,7 +51,7 @@ Control* HysteresisPage::chart() {
 }
 
 std::pair<int&, int&> HysteresisPage::fields() const {
-    auto& zone = store().sParam_Zx_III.at(entry_);
+    auto& zone = workingEntry(store(), entry_);
     auto& pac = store().sParam_PAC_III;
     auto& ecs = store().sParam_ECS_III;
     auto& pool = store().sParam_Piscine_III;

@@ -22,8 +22,7 @@ constexpr Wording wordingOf(bool regroupement) {
 
 }  // namespace
 
-ParametrageRegroupementZonesPage::ParametrageRegroupementZonesPage(const Context& context, bool regroupement,
-                                                                   Action beforeReset)
+ParametrageRegroupementZonesPage::ParametrageRegroupementZonesPage(const Context& context, bool regroupement)
     : Page(context, wordingOf(regroupement).titre) {
     const Wording wording = wordingOf(regroupement);
     setContent(
@@ -32,9 +31,8 @@ ParametrageRegroupementZonesPage::ParametrageRegroupementZonesPage(const Context
              warningLine(wording.avertissement, Qt::AlignLeft, 3)})
             ->withMargins(spacings(6), 0));
 
-    onValidate([this, regroupement, beforeReset = std::move(beforeReset)] {
+    onValidate([this, regroupement] {
         if (!regroupement || !hasActiveGroup(store())) {
-            beforeReset();
             resetGrouping(store());
             announce();
         }

@@ -8,7 +8,7 @@ namespace kelvio {
 // unless groups are wanted and one is active already.
 class ParametrageRegroupementZonesPage final : public Page {
 public:
-    ParametrageRegroupementZonesPage(const Context& context, bool regroupement, Action beforeReset);
+    ParametrageRegroupementZonesPage(const Context& context, bool regroupement);
 };
 
 }  // namespace kelvio

@@ -18,8 +18,10 @@ RepartitionPuissanceZonesPage::RepartitionPuissanceZonesPage(const Context& cont
                        {number("PART_VOLUME_ZONE2"_key, rest, shares)}));
 
     onValidate([this] {
-        store().sParam_Zx_III[0].u7VolumePiece = partVolumeZone1_;
-        store().sParam_Zx_III[1].u7VolumePiece = 100 - partVolumeZone1_;
+        workingEntry(store(), 0).u7VolumePiece = partVolumeZone1_;
+        workingEntry(store(), 1).u7VolumePiece = 100 - partVolumeZone1_;
+        commitEntry(store(), 0);
+        commitEntry(store(), 1);
         announceAndSend<SC_PARAM_Z>(1);
         send<SC_PARAM_Z>(2);
         close();

@@ -61,22 +61,22 @@ MultiZonesGroupePage::MultiZonesGroupePage(const Context& context)
         if (a_.active && b_.active && a_.output == b_.output)
             return showMessage("CARTE_SORTIE_DIFFERENTE"_key);
         for (const Group& group : {a_, b_}) {
-            store().sParam_Zx_III[group.entry].bGroupeActif = group.active;
-            group.output.writeTo(store().sParam_Zx_III[group.entry]);
+            workingEntry(store(), group.entry).bGroupeActif = group.active;
+            group.output.writeTo(workingEntry(store(), group.entry));
         }
         open<MultiZonesSoloPage>("REGROUPEMENT_EAU_ZONE"_key);
     });
 }
 
 MultiZonesGroupePage::Group MultiZonesGroupePage::storedGroup(int entry) const {
-    const S_PARAM_ZX& record = store().sParam_Zx_III[entry];
+    const S_PARAM_ZX& record = workingEntry(store(), entry);
     return {entry, WiredOutput::of(record), record.bGroupeActif == 1};
 }
 
 Control* MultiZonesGroupePage::groupRow(Group& group) {
     const auto report = [&group](bool active) { group.active = active; };
     const auto emitter = [this, &group] {
-        return emitterName(store().sParam_Zx_III[group.entry].TypeEmmetteur);
+        return emitterName(workingEntry(store(), group.entry).TypeEmmetteur);
     };
     return row({detailRow(entryName(context(), group.entry), live(group.active),
                           opens<GroupeDeauPage>(group.entry, report)),
@@ -106,7 +106,7 @@ MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre
 int MultiZonesSoloPage::activeGroups() const {
     int active = 0;
     for (std::size_t bit = 0; bit < groupAttachments.size(); ++bit) {
-        if (store().sParam_Zx_III[groupAttachments[bit].second].bGroupeActif == 1) active |= 1 << bit;
+        if (workingEntry(store(), groupAttachments[bit].second).bGroupeActif == 1) active |= 1 << bit;
     }
     return active;
 }
@@ -141,7 +141,7 @@ Control* MultiZonesSoloPage::zoneRow(int zone) {
 }
 
 void MultiZonesSoloPage::configurationZone(int zone) {
-    store().sParam_Zx_III[zone].RattachementCassette = wiring_[zone].attachment;
+    workingEntry(store(), zone).RattachementCassette = wiring_[zone].attachment;
     announce();
     open<ConfigZonePage>(zone, [this, zone](int mask) { wiring_[zone].active = (mask >> zone & 1) != 0; });
 }

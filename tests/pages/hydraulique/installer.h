@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/hydraulique/wizard.h"
+#include "rules/installation.h"
 #include "support/ui/app.h"
 
 namespace kelvio {
@@ -18,6 +19,9 @@ struct Installer : testing::Test {
     PacValues& store = app.store();
     PacValues& heatPump = app.controller();
     std::array<S_PARAM_ZX, zoneAndGroupCount>& zones = store.sParam_Zx_III;
+
+    // What the wizard shows and will send of an entry, while it is open.
+    const S_PARAM_ZX& working(int entry) { return workingEntry(store, entry); }
 
     // Changes the installation at both ends.
     void arrange(const std::function<void(PacValues&)>& change) {
@@ -55,6 +59,12 @@ struct Installer : testing::Test {
             subCommands.push_back(frame.scom);
         }
         return subCommands;
+    }
+
+    // On the page of an entry, which stays open.
+    void rename(const QString& name) {
+        app.tap(app.has("RENOMMER") ? "RENOMMER" : "RENOMMER_ZONE");
+        app.key(Qt::Key_A, Qt::ControlModifier).type(name).validate();
     }
 
     // The name of a control that is a translation with something after it.

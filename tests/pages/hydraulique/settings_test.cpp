@@ -51,7 +51,7 @@ TEST_F(Settings, ARadioProbeIsPairedAndItsReceptionFollowed) {
 
     toggle("VERROUILLAGE_CONSIGNE");
     EXPECT_EQ(app.validate().valueOf("SONDE_RF"), "ON");
-    EXPECT_EQ(zones[1].bVerrouillageConsigne, 1);
+    EXPECT_EQ(working(1).bVerrouillageConsigne, 1);
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "pages/hydraulique/installer.h"
 #include "pages/installation/installer_menu.h"
+#include "support/fake_answers.h"
 
 namespace kelvio {
 namespace {
@@ -167,12 +168,12 @@ TEST_F(Wizard, AChangeOfTypeStartsEveryEntryAfreshExceptGroupB) {
     zones[2].TypeEmmetteur = EmitterType::Ducted;
     openWizard(3).next("TYPE_REGULATION").previous("TYPE_REGULATION");
 
-    EXPECT_EQ(zones[1].u8LoiDeau, radiatorLaw);
-    EXPECT_EQ(zones[2].TypeEmmetteur, EmitterType::Floor);
-    EXPECT_EQ(zones[2].u8LoiDeau, floorLaw);
-    EXPECT_EQ(zones[8].u8LoiDeau, fanCoilLaw);
-    EXPECT_FALSE(zones[1].RattachementCassette || zones[1].bModeFroid || zones[9].bGroupeActif);
-    EXPECT_TRUE(zones[9].u8LoiDeau[0] == 41 && zones[9].bModeFroid);
+    EXPECT_EQ(working(1).u8LoiDeau, radiatorLaw);
+    EXPECT_EQ(working(2).TypeEmmetteur, EmitterType::Floor);
+    EXPECT_EQ(working(2).u8LoiDeau, floorLaw);
+    EXPECT_EQ(working(8).u8LoiDeau, fanCoilLaw);
+    EXPECT_FALSE(working(1).RattachementCassette || working(1).bModeFroid || working(9).bGroupeActif);
+    EXPECT_TRUE(working(9).u8LoiDeau[0] == 41 && working(9).bModeFroid);
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
@@ -183,26 +184,25 @@ TEST_F(Wizard, TheGroupingAnswerOutlivesAChangeOfType) {
     EXPECT_EQ(app.valueOf("BALLON_MULTI_ZONES_REGROUPEMENT"), app.words("YES"));
     EXPECT_TRUE(app.has("PARAMETRAGE_EAU_ZONES"));
     EXPECT_FALSE(app.has("PARAMETRAGE_ZONES_INDEPENDANTES"));
-    EXPECT_EQ(zones[GroupEntry::A].bGroupeActif, 0) << "the group itself is switched off";
+    EXPECT_EQ(working(GroupEntry::A).bGroupeActif, 0) << "the group itself is switched off";
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
-TEST_F(Wizard, ZonesThatWereWipedAndAbandonedAreDownloadedAgain) {
+TEST_F(Wizard, WhatIsAbandonedNeverReachesTheRecords) {
     const Action ways[] = {
         [&] { app.next("TYPE_REGULATION").back(); },
         [&] { app.next("TYPE_REGULATION").tap("COURBE_LOI_DEAU").home(); },
         [&] { app.tap("BALLON_MULTI_ZONES_REGROUPEMENT", "NO").validate().tap("Salon").home(); },
     };
     arrange([](PacValues& values) { values.sParam_Zx_III[0].u8LoiDeau.fill(33); });
+    const auto installed = zones;
+    const S_PARAM_REG_EXT external = store.sParamRegulExt_III;
     for (const Action& abandon : ways) {
-        ++heatPump.sParam_Zx_III[7].u7VolumePiece;  // only a download can tell
-        const auto installed = heatPump.sParam_Zx_III;
         openWizard(3);
         abandon();
-        const std::vector<Frame> frames = app.sent();
-        EXPECT_THAT(frames, testing::Not(IsEmpty()));
-        EXPECT_THAT(frames, testing::Each(testing::Field(&Frame::data, IsEmpty())));
+        EXPECT_THAT(app.sent(), IsEmpty());
         EXPECT_TRUE(zones == installed);
+        EXPECT_TRUE(store.sParamRegulExt_III == external);
     }
 }
 
@@ -220,6 +220,120 @@ TEST_F(Wizard, AValidationThatOvertakesTheDownloadDoesNotSendWipedZones) {
         EXPECT_TRUE(heatPump.sParam_Zx_III == installed);
         EXPECT_EQ(heatPump.sParamRegulExt_III.bModeFroid, 1);
     }
+}
+
+TEST_F(Wizard, ADownloadMovesOnlyWhatTheInstallerHasNotChanged) {
+    arrange([](PacValues& values) { values.sParam_Zx_III[0].u8LoiDeau.fill(33); });
+    openWizard(0, 0b01).next("TYPE_REGULATION").tap("ZONE_CHOICE", "Salon").tap("Salon");
+    rename("Sejour");
+    app.back();
+    download([](PacValues& values) {
+        storeText(values.sParam_Zx_III[0].u8NomZone, "Living");
+        values.sParam_Zx_III[0].u8LoiDeau.fill(35);
+        values.sParam_Zx_III[0].u7VolumePiece = 44;
+        storeText(values.sParam_Zx_III[2].u8NomZone, "Atelier");
+        values.sParam_Zx_III[GroupEntry::B].u8LoiDeau.fill(36);
+        values.sParamRegulExt_III.u8ConsigneEauFroid = 9;
+    });
+    EXPECT_TRUE(app.has("Sejour"));
+    EXPECT_EQ(app.valueOf("TYPE_REGULATION"), app.words("BALLON_TAMPON_BIZONE"));
+
+    app.validate();
+    EXPECT_THAT(sent(), ElementsAre(14, 13));
+    const auto& received = heatPump.sParam_Zx_III;
+    EXPECT_EQ(shownText(received[0].u8NomZone), "Sejour");
+    EXPECT_EQ(received[0].u8LoiDeau, floorLaw) << "reset by the change of type";
+    EXPECT_EQ(received[0].u7VolumePiece, 44);
+    EXPECT_EQ(shownText(received[2].u8NomZone), "Atelier");
+    EXPECT_THAT(received[GroupEntry::B].u8LoiDeau, testing::Each(36));
+    EXPECT_EQ(heatPump.sParamRegulExt_III.u8ConsigneEauFroid, 9);
+    EXPECT_EQ(heatPump.sParam_PAC_III.TypeRegul, 2);
+}
+
+TEST_F(Wizard, AnAnswerToADetailPageKeepsWhatWasChangedAfterIt) {
+    for (const bool late : {false, true}) {
+        for (const QString detail : {"Salon", "REPARTITION_PUISSANCE_ZONES"}) {
+            SCOPED_TRACE((late ? "late, " : "in time, ") + detail.toStdString());
+            arrange([](PacValues& values) {
+                values.sParam_Zx_III[0].u8LoiDeau.fill(33);
+                storeText(values.sParam_Zx_III[0].u8NomZone, "Salon");
+            });
+            std::optional<Frame> held;
+            app.heatPump.intercept = [&](const Frame& frame) {
+                if (held || !(frame.com == 19 && frame.scom == 0)) return false;
+                held = frame;
+                return true;
+            };
+            openWizard(0).tap(detail).validate().wait(1s);
+            app.tap("Salon");
+            rename("Sejour");
+            app.back().next("TYPE_REGULATION");
+            if (late) app.wait(FakeController::lateness);
+            ASSERT_TRUE(held.has_value());
+            app.heatPump.send(answerTo(*held, heatPump));
+            app.update();
+            EXPECT_EQ(shownText(working(0).u8NomZone), "Sejour");
+
+            app.validate();
+            EXPECT_THAT(sent(), testing::IsSupersetOf({14, 13}));
+            EXPECT_EQ(shownText(heatPump.sParam_Zx_III[0].u8NomZone), "Sejour");
+            EXPECT_EQ(heatPump.sParam_Zx_III[0].u8LoiDeau, floorLaw);
+            EXPECT_EQ(heatPump.sParam_PAC_III.TypeRegul, 2);
+            app.heatPump.intercept = nullptr;
+        }
+    }
+}
+
+TEST_F(Wizard, TheTypeFollowsTheHeatPumpAtEveryUpdate) {
+    openWizard(0);
+    download([](PacValues& values) { values.sParam_PAC_III.bChaudFroidSimultane = 1; });
+    EXPECT_THAT(itemsOf("TYPE_REGULATION"),
+                ElementsAre(app.words("BALLON_TAMPON_MULTIZONE"), app.words("EXTERNE_BALLON"),
+                            app.words("BALLON_TAMPON_BIZONE")));
+    app.validate();
+    EXPECT_THAT(sent(), ElementsAre(14, 13));
+    EXPECT_EQ(heatPump.sParam_PAC_III.TypeRegul, 3);
+
+    arrange([](PacValues& values) { values.sParam_PAC_III.bChaudFroidSimultane = 0; });
+    openWizard(2);
+    download([](PacValues& values) { values.sParam_PAC_III.TypeRegul = RegulationType::TwoZoneModule; });
+    EXPECT_THAT(itemsOf("TYPE_REGULATION"), ElementsAre(app.words("CASSE_PRESSION_BIZONE")));
+    app.validate();
+    EXPECT_THAT(sent(), ElementsAre(14, 13));
+    EXPECT_EQ(heatPump.sParam_PAC_III.TypeRegul, 1);
+}
+
+TEST_F(Wizard, TheExternalRegulationAsksAboutCoolingOnceTheHeatPumpCanCool) {
+    arrange([](PacValues& values) {
+        values.sModele_PAC_III.bReversible = values.sConfig_PAC_III.bFreecooling = 0;
+        values.sParamRegulExt_III.bModeChaud = 1;
+        values.sParamRegulExt_III.bModeFroid = 0;
+    });
+    openWizard(4).tap("PARAMETRES_COMPLEMENTAIRES").tap("MODE_CHAUFFAGE_ZONE", "NO");
+    EXPECT_FALSE(app.has("MODE_RAFRAICHISSEMENT_ZONE"));
+
+    download([](PacValues& values) { values.sModele_PAC_III.bReversible = 1; });
+    EXPECT_EQ(app.valueOf("MODE_CHAUFFAGE_ZONE"), app.words("NO"));
+    app.tap("MODE_RAFRAICHISSEMENT_ZONE", "YES").validate();
+    EXPECT_THAT(sent(), ElementsAre(10));
+    EXPECT_EQ(heatPump.sParamRegulExt_III.bModeChaud, 0);
+    EXPECT_EQ(heatPump.sParamRegulExt_III.bModeFroid, 1);
+}
+
+TEST_F(Wizard, ALostAnswerLeavesTheInstallersChangesAndADroppedLinkEndsThem) {
+    openWizard(0).tap("Salon");
+    app.heatPump.spoilAnswer(Fault::Silent);
+    app.validate().wait(1s).tap("Salon");
+    rename("Sejour");
+    app.back().wait(FakeController::lateness);
+    EXPECT_TRUE(app.has("Sejour"));
+
+    app.heatPump.closeLink();
+    app.wait(20s);
+    EXPECT_EQ(app.page(), "LoginPage");
+    app.connect().openRoute(route::hydraulicWizard);
+    EXPECT_TRUE(app.has("Salon"));
+    EXPECT_THAT(app.sent(), testing::Each(testing::Field(&Frame::com, testing::Ne(19))));
 }
 
 }  // namespace

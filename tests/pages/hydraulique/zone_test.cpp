@@ -57,7 +57,7 @@ TEST_F(Zone, ValidatingRepairsWhatMakesNoSense) {
     zones[0].RattachementCassette = Attachment::GroupA;
     zones[0].i8HysteresisMoins = zones[0].i8HysteresisPlus = 5;
     openWizard(2).tap("Salon");
-    EXPECT_EQ(zones[0].RattachementCassette, 0);
+    EXPECT_EQ(working(0).RattachementCassette, 0);
     app.choose("TYPE_EMETTEUR_ZONE", "RADIATEUR").choose("TYPE_SONDE_INTERIEURE", "ENTREE_CONTACT");
     EXPECT_EQ(zones[0].TypeThermostat, 0);
 
@@ -137,8 +137,8 @@ TEST_F(Zone, ASecondZoneThatADirectInstallationFeedsTakesTheFirstZonesColdWater)
 
 TEST_F(Zone, AForcedFloorDoesNotGetItsRadiatorLawBack) {
     openWizard(0).tap("Chambres").back();
-    EXPECT_EQ(zones[1].TypeEmmetteur, Floor);
-    EXPECT_EQ(zones[1].u8LoiDeau, floorLaw);
+    EXPECT_EQ(working(1).TypeEmmetteur, Floor);
+    EXPECT_EQ(working(1).u8LoiDeau, floorLaw);
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 

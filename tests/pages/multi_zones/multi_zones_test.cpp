@@ -85,10 +85,10 @@ TEST_F(MultiZone, TheGroupingIsResetUnlessAnActiveGroupIsWanted) {
 
     app.tap("BALLON_MULTI_ZONES_REGROUPEMENT", "NO").validate();
     EXPECT_EQ(app.valueOf("Salon"), "OFF");
-    EXPECT_FALSE(zones[8].bGroupeActif || zones[0].RattachementCassette || zones[9].bModeFroid ||
-                 store.sParamRegulExt_III.bModeFroid);
-    EXPECT_EQ(zones[0].TypeEmmetteur, FanCoil);
-    EXPECT_EQ(zones[8].TypeEmmetteur, Ducted);
+    EXPECT_FALSE(working(8).bGroupeActif || working(0).RattachementCassette || working(9).bModeFroid ||
+                 workingExternal(store).bModeFroid);
+    EXPECT_EQ(working(0).TypeEmmetteur, FanCoil);
+    EXPECT_EQ(working(8).TypeEmmetteur, Ducted);
 }
 
 TEST_F(MultiZone, TwoActiveGroupsCannotShareAnOutput) {
@@ -103,7 +103,7 @@ TEST_F(MultiZone, TwoActiveGroupsCannotShareAnOutput) {
     EXPECT_EQ(zones[8].NumCarteMZ, 1);
     app.tap("Circuit B").tap("NO").validate().validate();
     EXPECT_EQ(app.page(), "MultiZonesSoloPage");
-    EXPECT_EQ(zones[8].NumCarteMZ, 3);
+    EXPECT_EQ(working(8).NumCarteMZ, 3);
 }
 
 // In English, where the key and the zone table's own word differ.
@@ -136,7 +136,7 @@ TEST_F(MultiZone, TheTableRefusesASharedOutputThenALawAboveTheHottestOutputs) {
 
     app.tap("Chambres").tap(named("ACTIVER_ZONE", "Chambres"), "NO").validate().validate();
     EXPECT_EQ(app.page(), "ConfigHydrauliqueStep1Page");
-    EXPECT_EQ(zones[1].NumCarteMZ, 3) << "an inactive zone is written too";
+    EXPECT_EQ(working(1).NumCarteMZ, 3) << "an inactive zone is written too";
     EXPECT_EQ(store.tempSZone, 1);
 }
 
@@ -148,14 +148,15 @@ TEST_F(MultiZone, AnAttachmentReachesTheRecordAtOnceAndAnOutputDoesNot) {
     EXPECT_EQ(app.valueOf(cell("SORTIE_VOIE", "Chambres")), "1");
     EXPECT_THAT(itemsOf(cell("CARTE_MULTI_ZONE", "Chambres")), ElementsAre("MZ1", "MZ2"));
     app.back();
-    EXPECT_THAT((std::array{zones[1].RattachementCassette, zones[1].TypeEmmetteur, zones[1].NumVoieMZ}),
+    EXPECT_THAT((std::array{working(1).RattachementCassette, working(1).TypeEmmetteur, working(1).NumVoieMZ}),
                 ElementsAre(2, FanCoil, 1));
-    EXPECT_EQ(zones[1].u8LoiDeau, radiatorLaw);
+    EXPECT_EQ(working(1).u8LoiDeau, radiatorLaw);
 
     app.validate().next(cell("RATTACHEMENT", "Chambres"));
-    EXPECT_THAT((std::array{zones[1].RattachementCassette, zones[1].TypeEmmetteur, zones[1].bModeFroid}),
-                ElementsAre(0, Floor, 0));
-    EXPECT_EQ(zones[1].u8LoiDeau, floorLaw);
+    EXPECT_THAT(
+        (std::array{working(1).RattachementCassette, working(1).TypeEmmetteur, working(1).bModeFroid}),
+        ElementsAre(0, Floor, 0));
+    EXPECT_EQ(working(1).u8LoiDeau, floorLaw);
 }
 
 TEST_F(MultiZone, AZoneBehindAGroupIsTakenOffTheRegulationBoardAsTheTableOpens) {
@@ -167,7 +168,7 @@ TEST_F(MultiZone, AZoneBehindAGroupIsTakenOffTheRegulationBoardAsTheTableOpens) 
     EXPECT_EQ(app.valueOf(cell("SORTIE_VOIE", "Salon")), "1");
     app.validate();
     EXPECT_EQ(app.page(), "ConfigHydrauliqueStep1Page");
-    EXPECT_THAT((std::array{zones[0].RattachementCassette, zones[0].NumCarteMZ, zones[0].NumVoieMZ}),
+    EXPECT_THAT((std::array{working(0).RattachementCassette, working(0).NumCarteMZ, working(0).NumVoieMZ}),
                 ElementsAre(1, 0, 0));
 }
 
@@ -181,9 +182,9 @@ TEST_F(MultiZone, AZoneHasOnlyTheEmitterAndTheModesOfItsGroup) {
     EXPECT_TRUE(app.tap("CHAUD").shows("CHAUD_NON_ACTIF"));
     EXPECT_TRUE(app.wait(5s).tap("FROID").shows("FROID_NON_ACTIF"));
     app.wait(5s).validate();
-    EXPECT_THAT((std::array{zones[0].TypeEmmetteur, zones[0].bModeChaud, zones[0].bModeFroid}),
+    EXPECT_THAT((std::array{working(0).TypeEmmetteur, working(0).bModeChaud, working(0).bModeFroid}),
                 ElementsAre(FanCoil, 0, 0));
-    EXPECT_EQ(zones[0].u8LoiDeau, floorLaw);
+    EXPECT_EQ(working(0).u8LoiDeau, floorLaw);
 }
 
 TEST_F(MultiZone, TheTableOffersTheGroupsThatADownloadSwitchesOn) {
@@ -226,8 +227,29 @@ TEST_F(MultiZone, AFloorIsNotCooledBelowSeventeenDegrees) {
     EXPECT_EQ(app.previous("TEMPERATURE_EAU").valueOf("TEMPERATURE_EAU"), "17°c");
     app.tap("NO").validate();
     EXPECT_EQ(app.valueOf("FROID"), "OFF");
-    EXPECT_EQ(zones[0].u4ConsigneTeauFroid, 10);
+    EXPECT_EQ(working(0).u4ConsigneTeauFroid, 10);
     EXPECT_TRUE(app.choose("TYPE_EMETTEUR_ZONE", "RADIATEUR").tap("FROID").shows("INACESSIBLE_RADIATEUR"));
+}
+
+TEST_F(MultiZone, ADownloadKeepsTheGroupAndTheWiringThatWaitForTheWizard) {
+    arrange([](PacValues& values) { values.sParam_Zx_III[GroupEntry::A].bGroupeActif = 1; });
+    openWizard(3).tap("PARAMETRAGE_EAU_ZONES").tap("Circuit A").choose("TYPE_EMETEUR_GROUPE", "RADIATEUR");
+    app.validate().validate();
+    wire("Salon", "MZ2", "3");
+    app.validate();
+    ASSERT_EQ(app.page(), "ConfigHydrauliqueStep1Page");
+    download([](PacValues& values) {
+        values.sParam_Zx_III[GroupEntry::A].TypeEmmetteur = Floor;
+        values.sParam_Zx_III[0].NumVoieMZ = 4;
+        storeText(values.sParam_Zx_III[2].u8NomZone, "Atelier");
+    });
+
+    app.validate();
+    EXPECT_THAT(sent(), ElementsAre(14, 13));
+    const auto& received = heatPump.sParam_Zx_III;
+    EXPECT_EQ(received[GroupEntry::A].TypeEmmetteur, Radiator);
+    EXPECT_THAT((std::array{received[0].NumCarteMZ, received[0].NumVoieMZ}), ElementsAre(1, 2));
+    EXPECT_EQ(shownText(received[2].u8NomZone), "Atelier");
 }
 
 }  // namespace
