@@ -62,7 +62,8 @@ public:
 
     friend bool operator==(const Self& a, const Self& b) { return a.equals(b); }
 
-    // A form that has only the first bytes of the record hides this with their count; the rest is sent as 0.
+    // A record, or a form of it, whose last bytes are always sent as 0 hides this with the count of those
+    // before them.
     static constexpr std::size_t usedLength(Form...) { return Length; }
 
 private:
