@@ -66,7 +66,8 @@ public:
     // its value in `image`, and the changed ones stay. Bits that no member names follow byte by byte.
     void follow(const Self& base, const Self& image);
 
-    // A form that has only the first bytes of the record hides this with their count; the rest is sent as 0.
+    // A record, or a form of it, whose last bytes are always sent as 0 hides this with the count of those
+    // before them.
     static constexpr std::size_t usedLength(Form...) { return Length; }
 
 private:

@@ -56,7 +56,6 @@ TEST(Record, EveryRecordThatIsSentComesBackAsItCame) {
     expectEcho<S_OPTION_PAC>();
     expectEcho<S_INSTALL_PAC>();
     expectEcho<S_CONFIG_PAC>(Model::GroundSource);
-    expectEcho<S_MODE_PAC>();
     expectEcho<S_MODE_ZX>();
     expectEcho<S_MODE_REG_EXT>();
     expectEcho<S_MODE_ECS>();
@@ -71,6 +70,11 @@ TEST(Record, EveryRecordThatIsSentComesBackAsItCame) {
     expectEcho<S_PARAM_ETHER_MODBUS>();
     expectEcho<S_PARAM_SAV>();
     expectEcho<S_PARAM_TEST_PAC>();
+}
+
+// The heat pump's mode record ends in a byte that is always sent as 0, whatever came.
+TEST(Record, TheHeatPumpModeSendsItsLastByteAsZero) {
+    EXPECT_EQ(echoOf<S_MODE_PAC>(hex("FF 12 34 56")), hex("FF 12 34 00"));
 }
 
 // Byte 1 bit 5 of the installation parameters is read as 0, so that the primary circulator is controlled or

@@ -10,6 +10,9 @@ struct S_MODE_PAC : Record<S_MODE_PAC, 4> {
     int bEtatPAC{}, bSecours{}, bAppointUser{}, bModeSilencieux{}, bUserFreeHeating{};
     int bUserFreecooling{}, bUserAdaptationLoiDeau{}, bUserAdaptationConsigne{};
 
+    // Bytes 1 and 2 go back as they came; byte 3 is always sent as 0.
+    static constexpr std::size_t usedLength() { return 3; }
+
     static constexpr auto csvPrefix = "MODE PAC";
     static void layout(auto& self, auto&& field) {
         field(NAMED(bEtatPAC), Flag(0, 0));
