@@ -25,7 +25,9 @@ Navigator::Navigator(QWidget* parent, const Ui& ui, DeviceConnectionBloc& connec
     });
     connect(&values, &PacValuesBloc::stateChanged, this, [this](const PacValuesState& state) {
         if (!std::holds_alternative<PacValuesUpdatedState>(state)) return;
-        for (Screen* screen : inView()) screen->storeUpdated();
+        // From the lowest up, over a copy: an update may open or close a page. Closed ones are deleted later.
+        const std::vector<Entry> open = stack_;
+        for (const Entry& entry : open) entry.screen->storeUpdated();
     });
 }
 
@@ -80,7 +82,7 @@ void Navigator::arrange() {
     for (Screen* screen : shown) {
         if (screen->isVisible()) continue;
         screen->setGeometry(rect());
-        screen->uncovered();
+        screen->refresh();
         screen->show();
     }
     // The focus moves first: taken from a widget that goes, it would land on any button.

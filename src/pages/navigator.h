@@ -11,7 +11,8 @@ namespace kelvio {
 class FootMessage;
 class Screen;
 
-// The stack of pages and dialogs. It keeps those in view up to date; covered pages do no work.
+// The stack of pages and dialogs. Every open page follows each store update; those in view repaint at once,
+// covered ones when they come back into view.
 // When the link is lost it closes everything above the login screen, without any leave action.
 class Navigator final : public QWidget {
 public:

@@ -62,6 +62,9 @@ void Pressable::mousePressEvent(QMouseEvent* event) {
 }
 
 void Pressable::mouseMoveEvent(QMouseEvent* event) {
+    // A recognised hold belongs to the control until the finger lifts: sliding off it neither ends the
+    // repeat nor hands the press to a scrolling list around it.
+    if (held_) return;
     Control::mouseMoveEvent(event);
     if (!face().contains(event->position())) pressCancelled();
 }

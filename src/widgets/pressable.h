@@ -10,7 +10,8 @@ class Pressable : public Control {
 public:
     explicit Pressable(Action action);
 
-    // Held for half a second, the control repeats its action faster and faster.
+    // Held for half a second, the control repeats its action faster and faster until the finger lifts, even
+    // off the control, or until the control leaves the screen.
     Pressable* repeating();
 
     bool acts() const { return action_ != nullptr; }

@@ -3,8 +3,10 @@
 //   KELVIO_BENCH=startup: "startup CPU_MS RSS_KB" at the first paint of a widget whose class is named
 //     KELVIO_BENCH_SCREEN (any widget when unset); then the program ends.
 //   KELVIO_BENCH=idle: drives the program as a person would, from the login screen to the fake controller on
-//     127.0.0.1:9641, and writes "idle SCREEN PERCENT" for the home screen and for the system variables, each
-//     over KELVIO_BENCH_SECONDS (10 by default) of CPU time; then the program ends.
+//     127.0.0.1:9641, and writes "idle SCREEN PERCENT" for the home screen, for the system variables and for
+//     the alarm list over the deepest stack of pages (the menu, the installer menu, the installation wizard,
+//     a zone page and its water law under it), each over KELVIO_BENCH_SECONDS (10 by default) of CPU time;
+//     then the program ends.
 
 #include <sys/resource.h>
 #include <QApplication>
@@ -94,11 +96,37 @@ private:
                 tap("VALIDER");
                 pause([this] {
                     awaitPaint("VariablesSystemePage",
-                               [this] { measure("system-variables", [] { finish(EXIT_SUCCESS); }); });
+                               [this] { measure("system-variables", [this] { toDeepStack(); }); });
                     tap("VARIABLES_SYSTEME");
                 });
             });
         });
+    }
+
+    // Every page stays open under the next one: each follows the once-a-second update.
+    void toDeepStack() {
+        tap("ACCUEIL");
+        pause([this] {
+            tap("CHANGER_DE_PAGE");
+            pause([this] {
+                tap("INSTALLATION");
+                pause([this] {
+                    type(kelvio::buildSettings::demoAccessCode);
+                    tap("VALIDER");
+                    pause([this] { through({"CONFIG_INSTALL_HYDRO", "Salon", "COURBE_LOI_DEAU"}); });
+                });
+            });
+        });
+    }
+
+    void through(QStringList tiles) {
+        if (tiles.isEmpty()) {
+            awaitPaint("AlarmePage", [this] { measure("deep-stack", [] { finish(EXIT_SUCCESS); }); });
+            return tap("ALARMES");
+        }
+        // The wizard names its zone buttons as the toggles of its zone choice.
+        tap(tiles.takeFirst(), "ZONE_CHOICE");
+        pause([this, tiles] { through(tiles); });
     }
 
     // After a few seconds for the screen to settle, the share of a core used over the measured seconds.
@@ -155,10 +183,18 @@ private:
         return translations_.value(key).toString(key);
     }
 
-    void tap(const QString& key) {
+    // Skips the controls inside one named `outside`.
+    void tap(const QString& key, const QString& outside = {}) {
         const QString name = words(key);
+        const auto isOutside = [&](const QWidget& widget) {
+            for (const QWidget* around = &widget; around && !outside.isEmpty();
+                 around = around->parentWidget()) {
+                if (around->accessibleName() == words(outside)) return false;
+            }
+            return true;
+        };
         for (QWidget* widget : QApplication::allWidgets()) {
-            if (!widget->isVisible() || widget->accessibleName() != name) continue;
+            if (!widget->isVisible() || widget->accessibleName() != name || !isOutside(*widget)) continue;
             QWidget* window = widget->window();
             window_ = window->windowHandle();
             const QPoint middle = widget->mapTo(window, widget->rect().center());

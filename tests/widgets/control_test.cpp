@@ -2,6 +2,7 @@
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/pressable.h"
+#include "widgets/scrolling.h"
 
 namespace kelvio {
 namespace {
@@ -93,11 +94,27 @@ TEST(Pressable, ARepeatSurvivesUpdatesAndStopsWhenItsControlIsHidden) {
     EXPECT_EQ(steps, 3);
 }
 
-TEST(Pressable, ARepeatStopsWhenThePressLeavesOrItsControlIsDisabledOrDestroyed) {
+TEST(Pressable, AHoldGoesOnWhenTheFingerSlidesOffAndEndsWhenItLifts) {
+    int steps = 0;
+    Bench bench(
+        scrolling(column({(new Pressable([&] { ++steps; }))->repeating()->named("more")->withHeight(40),
+                          label("beside"), gap(2000)})));
+    QWidget& more = bench.find("more");
+    const QPoint place = more.mapTo(&bench.window(), QPoint());
+    bench.press(more, {5, 5}).wait(750ms);
+    bench.moveTo({5, 60}).moveTo({5, 300}).wait(1s);
+    EXPECT_EQ(steps, 6) << "at 700 ms, then every 200 ms";
+    EXPECT_EQ(more.mapTo(&bench.window(), QPoint()), place) << "the list around it did not take the press";
+    bench.release().wait(1s);
+    EXPECT_EQ(steps, 6);
+
+    bench.press(bench.find("more"), {5, 5}).wait(200ms).moveTo({5, 300}).wait(5s).release();
+    EXPECT_EQ(steps, 6) << "slid off before the hold: neither a hold nor a tap";
+}
+
+TEST(Pressable, ARepeatStopsWhenItsControlIsCoveredDisabledOrDestroyed) {
     const std::function<void(Bench&)> interruptions[] = {
-        [](Bench& bench) {
-            bench.moveTo({600, 5});
-        },
+        [](Bench& bench) { bench.find("more").parentWidget()->hide(); },
         [](Bench& bench) { bench.find("more").setEnabled(false); },
         [](Bench& bench) { delete &bench.find("more"); },
     };

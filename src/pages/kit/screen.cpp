@@ -78,17 +78,8 @@ void Screen::keyPressEvent(QKeyEvent* event) {
 
 void Screen::storeUpdated() {
     if (onUpdate_ && !closed_) onUpdate_();
-    if (!closed_) refresh();
-}
-
-void Screen::uncovered() {
-    refresh();
-    // Queued, because the hook may open or close a page while the navigator is still arranging them.
-    if (std::exchange(opened_, true) && onUpdate_) {
-        later(this, [this] {
-            if (isVisible()) storeUpdated();
-        });
-    }
+    // A covered screen puts off only its repaint, to when the navigator shows it again.
+    if (!closed_ && isVisible()) refresh();
 }
 
 void Screen::closed() {

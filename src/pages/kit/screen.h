@@ -57,8 +57,8 @@ public:
     void warn(const Text& title, const Text& text, Action acknowledged = {});
 
 protected:
-    // At each store update while the screen is in view, and when it comes back into view; before it is
-    // redrawn.
+    // At each store update while the screen is open, covered or not; before it is redrawn. A covered screen
+    // is redrawn when it comes back into view.
     void onUpdate(Action action) { onUpdate_ = std::move(action); }
     // However the screen is closed, a lost link included.
     void onClose(Action action) { onClose_ = std::move(action); }
@@ -77,7 +77,6 @@ private:
     friend class Navigator;
     void push(Screen* screen);
     void storeUpdated();
-    void uncovered();
     void closed();
     void rememberFocus();
     void takeFocus();
@@ -85,7 +84,6 @@ private:
     Context context_;
     Action onUpdate_, onClose_;
     QPointer<QWidget> focus_;
-    bool opened_ = false;
     bool closed_ = false;
 };
 

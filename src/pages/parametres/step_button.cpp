@@ -24,11 +24,6 @@ void StepButton::mousePressEvent(QMouseEvent* event) {
     PictureButton::mousePressEvent(event);
 }
 
-void StepButton::mouseMoveEvent(QMouseEvent* event) {
-    // The steps of a margin move the button from under the finger, which must not end the hold.
-    if (press_ != Press::Repeating) PictureButton::mouseMoveEvent(event);
-}
-
 void StepButton::pressCancelled() {
     press_ = Press::None;
     PictureButton::pressCancelled();

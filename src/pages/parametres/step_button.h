@@ -14,7 +14,6 @@ private:
 
     void step();
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void pressCancelled() override;
 
     Action tap_, heldStep_;

@@ -82,9 +82,11 @@ ConfigTorixPage::ConfigTorixPage(const Context& context)
     : Page(context, "CONFIG_TORIX"_key), variant_(torixVariantOf(store().sModele_PAC_III)) {
     Items variants;
     for (const TorixVariant& variant : torixVariants()) variants.push_back({variant.number, variant.name});
+    // The console follows the choice at every drawing, the store's updates included.
     const auto printVariant = [this] { printLine(decimal(variant_)); };
     printVariant();
     setContent(columns({list("MODELE_TORIX"_key, {variant_, printVariant}, variants)}, {}));
+    onUpdate(printVariant);
 
     onValidate([this] {
         applyTorixVariant(store().sModele_PAC_III, variant_);

@@ -56,18 +56,20 @@ TEST(Page, SendsOnlyOnValidationAndRunsItsLeaveActionOnlyFromTheTitleBar) {
     EXPECT_EQ(app.controller().sParam_ECS_III.Time_ECS_Thermo, 91);
 }
 
-TEST(Page, CoveredItDoesNoWorkAndKeepsItsEdits) {
+TEST(Page, CoveredItFollowsTheStoreKeepsItsEditsAndRepaintsOnlyWhenShown) {
     App app = connected();
     QStringList below, above;
     app.open<SamplePage>(&below).next("Minutes", 2);
-    app.open<SamplePage>(&above).update();
-    EXPECT_THAT(below, IsEmpty());
+    app.open<SamplePage>(&above);
+    EXPECT_EQ(app.repaintsDuring([&] { app.update(); }), 0) << "nothing changed on the page in view";
+    EXPECT_THAT(below, ElementsAre("update"));
     EXPECT_THAT(above, ElementsAre("update"));
 
     app.back();
-    EXPECT_THAT(below, ElementsAre("update"));
+    EXPECT_THAT(below, ElementsAre("update")) << "coming back into view is no update";
     EXPECT_EQ(app.valueOf("Minutes"), "92");
     EXPECT_EQ(app.repaintsDuring([&] { app.update(); }), 0);
+    EXPECT_THAT(below, ElementsAre("update", "update"));
 }
 
 TEST(Page, ALostLinkClosesEveryPageAndDialogWithoutLeaveActions) {

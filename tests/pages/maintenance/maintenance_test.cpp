@@ -165,6 +165,14 @@ TEST(CommandMode, SendsTheTestCodeAndShowsTheAnswer) {
     EXPECT_EQ(app.valueOf("MODE_COMMANDE_PROCEDURE"), app.words("NO"));
 
     EXPECT_FALSE(app.tap("YES").shows("Valeur : -42"));
+
+    // An answer that comes while the alarm list covers the page.
+    app.sent();
+    app.tap("ALARMES");
+    unit.i16Resultat_Trame_Ihm_Sav = 7;
+    app.update().back();
+    EXPECT_TRUE(app.shows("Valeur : 7"));
+    EXPECT_EQ(app.valueOf("MODE_COMMANDE_PROCEDURE"), app.words("NO"));
 }
 
 // Until the request has gone out, the heat pump can only be telling of the earlier test.

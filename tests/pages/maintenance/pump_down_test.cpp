@@ -69,6 +69,21 @@ TEST_F(PumpDownProcedure, FailsWhenThePressureComesBackAndCanStartAgain) {
     EXPECT_THAT(secondAt(0), ElementsAre(pump, stop, stop));
 }
 
+TEST_F(PumpDownProcedure, GoesOnUnderTheAlarmList) {
+    app.tap("YES");
+    secondAt(85);
+    app.tap("ALARMES");
+    EXPECT_EQ(app.page(), "AlarmePage");
+    EXPECT_THAT(secondAt(85), ElementsAre(pump));
+    EXPECT_THAT(secondAt(-4), ElementsAre(pump));
+    EXPECT_THAT(secondAt(10), ElementsAre(stop));
+    EXPECT_THAT(secondAt(10), IsEmpty());
+
+    app.back();
+    EXPECT_TRUE(app.shows("PUMP_DOWN_TEXT_3"));
+    EXPECT_THAT(secondAt(10), IsEmpty()) << "coming back into view sends nothing";
+}
+
 TEST_F(PumpDownProcedure, PaintingResizingAndLeavingSendNothing) {
     app.tap("YES");
     secondAt(85);

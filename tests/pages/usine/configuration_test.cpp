@@ -188,6 +188,18 @@ TEST(TorixConfiguration, OpensOnTheStoredVariantOrOnTheFirst) {
     }
 }
 
+TEST(TorixConfiguration, WritesTheChosenVariantToTheConsoleAtEveryUpdate) {
+    App app = connected();
+    app.store().sModele_PAC_III.putVal(joined({hex("10 18 41 C0 21"), hex("00 00 00")}));
+    ConsoleCapture console;
+    app.open<ConfigTorixPage>();
+    EXPECT_EQ(console.lines.count("6"), 1) << "TRI_24KW, at the opening";
+    app.wait(3s);
+    EXPECT_GE(console.lines.count("6"), 4) << "and at each of the cyclic updates";
+    app.next("MODELE_TORIX").wait(1s);
+    EXPECT_GE(console.lines.count("1"), 2) << "MONO_16KW, once chosen and then at the update";
+}
+
 TEST(GroundSourceConfiguration, CodesThatItDoesNotOfferGoBackUntouched) {
     App app = connected({.model = Model::GroundSource});
     app.store().sModele_PAC_III = {.u8ModelePAC = 19, .nbCompresseur = 3};
