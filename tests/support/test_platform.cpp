@@ -1,5 +1,6 @@
 #include "support/test_platform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -85,6 +86,14 @@ void putFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
         qFatal("Cannot write %s", qUtf8Printable(path));
+    }
+}
+
+void ageFile(const QString& path, std::chrono::seconds age) {
+    QFile file(path);
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-age.count());
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(then, QFileDevice::FileModificationTime)) {
+        qFatal("Cannot date %s", qUtf8Printable(path));
     }
 }
 
