@@ -21,7 +21,7 @@ public:
     void recordConfig();
 
 private:
-    bool launchLog();
+    bool launchLog(LogLine line = LogLine::Next);
 
     FileWriter files_;
     PacValues& store_;

@@ -176,6 +176,26 @@ TEST_F(Recording, LinesFollowThePeriodChosenAtTheLastStart) {
     EXPECT_EQ(store.recordTime, 3);
 }
 
+TEST_F(Recording, ALineThatAKilledRunCutShortKeepsToItself) {
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {"date;A : x;\n2026-03-15T10:29:57.000;1", {"date;A : x;", "2026-03-15T10:29:57.000;1"}},
+        {"date;A :", {"date;A :"}},
+        {"date;A : x;\n", {"date;A : x;"}},
+    };
+    for (const auto& [left, kept] : cases) {
+        putFile(logPath, left);
+        start(3);
+        machine.clock.advance(3s);
+        recorder.endRecording();
+        const QStringList lines = log();
+        ASSERT_EQ(lines.size(), kept.size() + 2) << left.toStdString();
+        EXPECT_EQ(lines.mid(0, kept.size()), kept);
+        for (const QString& line : lines.mid(kept.size())) {
+            EXPECT_THAT(line.toStdString(), MatchesRegex("2026-03-15T[0-9:.]+;[^T]+")) << left.toStdString();
+        }
+    }
+}
+
 TEST_F(Recording, ASerialNumberCannotLeaveItsFileName) {
     const std::pair<std::string_view, QString> cases[] = {
         {"", ""},
