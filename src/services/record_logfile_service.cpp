@@ -79,8 +79,8 @@ void RecordLogfileService::startRecording() {
     recordConfig();
     files_.newLog();
     if (!launchLog(LogLine::FirstOfRun)) return endRecording();
-    // A line that fails later is only printed: the disk may have room again at the next one.
-    logTimer_.every(std::chrono::seconds(store_.recordTime), [this] { launchLog(); });
+    // The disk may have room again at the next tick; until then the recording shows as stopped.
+    logTimer_.every(std::chrono::seconds(store_.recordTime), [this] { store_.recordingData = launchLog(); });
 }
 
 void RecordLogfileService::endRecording() {
