@@ -85,5 +85,23 @@ TEST(Margins, StopAtAQuarterOfTheWindowWhereResetIsStillInReach) {
     EXPECT_EQ(preferences.getValue(preference::paddingRight), 0);
 }
 
+TEST(Margins, ASavedMarginOutOfReachIsBoundedAsThePageBoundsIt) {
+    const auto prepare = [](TestPlatform& machine) {
+        putFile(machine.makerFile("preferences.csv"), "key;value;type;\n"
+                                                      "paddingTop;-40;double;\n"
+                                                      "paddingBottom;5000;double;\n"
+                                                      "paddingLeft;1e300;double;\n"
+                                                      "paddingRight;12.5;double;\n");
+    };
+    App app = connected({.embedded = true, .prepare = prepare});
+    // 768 × 432: a quarter is 108 down and 192 across.
+    EXPECT_EQ(app.context().navigator.geometry(), QRect(192, 0, 564, 324));
+    app.open<RedimensionPage>();
+    EXPECT_THAT(app.texts(), IsSupersetOf({"Marge du haut 0", "Marge du bas 108", "Marge de gauche 192"}));
+    app.tap("MARGE_BOTTOM", "AUGMENTER").tap("MARGE_LEFT", "DIMINUER");
+    EXPECT_EQ(app.context().navigator.geometry(), QRect(191, 0, 565, 324));
+    EXPECT_EQ(app.services().preferences.getValue(preference::paddingBottom), 108);
+}
+
 }  // namespace
 }  // namespace kelvio
