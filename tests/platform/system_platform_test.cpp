@@ -67,8 +67,7 @@ TEST(ProtectedFile, AKilledWriteLeavesTheOldLoginAndACopyForTheOwnerAloneThatALa
     EXPECT_EQ(QFileInfo(copy).permissions().toInt() & 0x77, 0) << "group and others";
 
     const QString ownCopy = path + ".backup";
-    putFile(ownCopy, "{}");
-    ageFile(ownCopy, 1h);
+    putFile(ownCopy, "{}", 1h);
     const ProtectedFile nextStart(path);
     EXPECT_TRUE(QFile::exists(copy)) << "another program may still be writing it";
     ageFile(copy, 1h);

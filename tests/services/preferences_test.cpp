@@ -183,8 +183,9 @@ TEST_F(Preferences, TwoProgramsWritingAtOnceLeaveAWholeFile) {
     QStringList lines = QString(contentOf(path)).split('\n');
     EXPECT_THAT(lines.mid(0, 1) + lines.mid(lines.size() - 2), ElementsAre("key;value;type;", "", ""));
     const QRegularExpression entry(QRegularExpression::anchoredPattern(R"([ab]([0-9]+);\1;int;)"));
-    for (const QString& line : lines.mid(1, lines.size() - 3))
+    for (const QString& line : lines.mid(1, lines.size() - 3)) {
         EXPECT_TRUE(entry.match(line).hasMatch()) << qPrintable(line);
+    }
     EXPECT_THAT(folder(), ElementsAre("preferences.csv"));
 }
 
@@ -200,14 +201,11 @@ TEST_F(Preferences, TheNextStartRemovesWhatAKilledWriteLeftAndNothingElse) {
                                 "other.csv.kelvio-saving-AbCdEf",
                                 "config_corvane_pac.bin.kelvio-saving-AbCdEf",
                                 "log_corvane_pac.csv"};
-    for (const QString& name : unfinished + others) {
-        putFile(machine.makerFile(name), "key;value;type;\n");
-        ageFile(machine.makerFile(name), 11min);
-    }
+    for (const QString& name : unfinished + others)
+        putFile(machine.makerFile(name), "key;value;type;\n", 11min);
     // Another program, on the same folder, is about to put its copy in place.
     const QString young = "preferences.csv.kelvio-saving-Young1";
-    putFile(machine.makerFile(young), "key;value;type;\n");
-    ageFile(machine.makerFile(young), 9min);
+    putFile(machine.makerFile(young), "key;value;type;\n", 9min);
     ASSERT_TRUE(QDir().mkpath(machine.makerFile("preferences.csv.kelvio-saving-Folder")));
 
     const PreferencesService next(machine.platform());

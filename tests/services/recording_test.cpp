@@ -229,10 +229,7 @@ TEST_F(Recording, TheNextStartRemovesWhatAKilledImageWriteLeftAndNothingElse) {
                                 "Xconfig_corvane_pacK 42.bin.kelvio-saving-AbCdEf",
                                 "log_corvane_pacK 42.csv.kelvio-saving-AbCdEf",
                                 "preferences.csv.kelvio-saving-AbCdEf"};
-    for (const QString& name : unfinished + others) {
-        putFile(machine.makerFile(name), "V1.1");
-        ageFile(machine.makerFile(name), 1h);
-    }
+    for (const QString& name : unfinished + others) putFile(machine.makerFile(name), "V1.1", 1h);
     const QStringList notFiles = {"config_corvane_pacK 42.bin.kelvio-saving-Folder",
                                   "config_corvane_pacK 42.bin.kelvio-saving-LinkTo"};
     ASSERT_TRUE(QDir().mkpath(machine.makerFile(notFiles[0])));

@@ -97,4 +97,9 @@ void ageFile(const QString& path, std::chrono::seconds age) {
     }
 }
 
+void putFile(const QString& path, const QByteArray& content, std::chrono::seconds age) {
+    putFile(path, content);
+    ageFile(path, age);
+}
+
 }  // namespace kelvio

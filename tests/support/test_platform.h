@@ -120,5 +120,6 @@ QByteArray contentOf(const QString& path);
 void putFile(const QString& path, const QByteArray& content);
 // Dates the file's last change `age` before now.
 void ageFile(const QString& path, std::chrono::seconds age);
+void putFile(const QString& path, const QByteArray& content, std::chrono::seconds age);
 
 }  // namespace kelvio
