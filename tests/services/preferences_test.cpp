@@ -87,6 +87,22 @@ TEST_F(Preferences, AWriteKeepsEveryOtherEntryInItsPlace) {
               "key;value;type;\nlocale;nl;string;\nratio;3;float;\ntop;bad;double;\nlocale;nl;string;\n\n");
 }
 
+TEST_F(Preferences, AnEmptyOrCutFileKeepsWhatCanBeRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"key;value;ty", ""},
+        {"key;value;type;\nluminosite;0.5;double;\npaddingTop;2", "luminosite;0.5;double;\n"},
+        {"key;value;type;\nluminosite;0.5;double;\npaddingTop;20.0;dou",
+         "luminosite;0.5;double;\npaddingTop;20.0;dou;\n"},
+    };
+    for (const auto& [left, kept] : cases) {
+        putFile(path, left);
+        EXPECT_EQ(preferences.getValue(preference::paddingTop), std::nullopt) << left;
+        ASSERT_TRUE(preferences.setValue(preference::locale, "en"));
+        EXPECT_EQ(file(), std::string("key;value;type;\n") + kept + "locale;en;string;\n\n") << left;
+    }
+}
+
 TEST_F(Preferences, AnUnreadableFileIsNotOverwritten) {
     for (const char* notUtf8 : {"key;value;type;\nlocale;\xE9t\xE9;string;\n", "key;value;type;\ncut;\xC3"}) {
         putFile(path, notUtf8);
