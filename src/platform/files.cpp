@@ -36,14 +36,11 @@ bool failedToWrite(const QString& path, const QString& reason) {
     return false;
 }
 
-bool openForWriting(QFile& file, QIODevice::OpenMode mode,
-                    std::optional<QFile::Permissions> permissions = std::nullopt) {
+bool openForWriting(QFile& file, QIODevice::OpenMode mode) {
     const QString path = file.fileName();
     if (path.isEmpty()) return failedToWrite("file", "the system names no folder for it");
     if (!QDir().mkpath(QFileInfo(path).path())) return failedToWrite(path, "its folder cannot be created");
-    mode |= QIODevice::Unbuffered;
-    return (permissions ? file.open(mode, *permissions) : file.open(mode)) ||
-           failedToWrite(path, file.errorString());
+    return file.open(mode | QIODevice::Unbuffered) || failedToWrite(path, file.errorString());
 }
 
 // From the system, so that processes forked from one another draw different names.
@@ -82,7 +79,6 @@ bool renameOver(const QString& from, const QString& to) {
 
 bool replaceFile(const QString& path, const QByteArray& content, FileAccess access) {
     if (path.isEmpty()) return failedToWrite("file", "the system names no folder for it");
-    // The copy is made with its final permissions, so that nobody else can read it in between.
     std::optional<QFile::Permissions> permissions;
     if (access == FileAccess::OwnerOnly) {
         permissions = QFile::ReadOwner | QFile::WriteOwner;
@@ -91,8 +87,10 @@ bool replaceFile(const QString& path, const QByteArray& content, FileAccess acce
     }
     // New only: two programs saving at once each write a copy of their own.
     QFile copy(path + unfinishedMark + uniqueSuffix());
-    if (!openForWriting(copy, QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) return false;
-    const bool written = copy.write(content) == content.size();
+    if (!openForWriting(copy, QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    // Before the first byte, so that nobody else can read it in between.
+    bool written = !permissions || copy.setPermissions(*permissions);
+    written = written && copy.write(content) == content.size();
     QString reason = copy.errorString();
     if (written) syncToDisk(copy);
     copy.close();
