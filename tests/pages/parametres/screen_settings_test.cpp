@@ -30,6 +30,14 @@ TEST(Brightness, StartsFromThePanelThenFromWhatWasSaved) {
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
+TEST(Brightness, ASavedLevelOutOfRangeShowsWithinIt) {
+    App app = connected({.embedded = true});
+    for (const auto& [saved, shown] : {std::pair(7.0, "100%"), std::pair(-2.0, "0%")}) {
+        app.services().preferences.setValue(preference::luminosite, saved);
+        EXPECT_EQ(app.open<LuminositePage>().valueOf("LUMINOSITE"), shown);
+    }
+}
+
 TEST(Brightness, IsNotAppliedWhenItCannotBeSaved) {
     App app = connected({.embedded = true});
     app.open<LuminositePage>();
