@@ -66,10 +66,9 @@ void syncToDisk(const QFile& file) {
 // Puts `from` in the place of `to` in one step, over an existing `to`.
 bool renameOver(const QString& from, const QString& to) {
 #ifdef Q_OS_WIN
-    const auto native = [](const QString& path) {
-        return reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16());
-    };
-    return MoveFileExW(native(from), native(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(source.utf16()), reinterpret_cast<LPCWSTR>(target.utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
