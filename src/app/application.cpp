@@ -32,8 +32,8 @@ Application::Application(Platform& platform, const Config& config, QSize size)
       }) {
     setPalette(QPalette(colors::page));
     setAutoFillBackground(true);
-    paddings_.load(services_.config, services_.preferences);
     if (size.isValid()) resize(size);
+    paddings_.load(services_.config, services_.preferences, QWidget::size());
     startRoot();
 }
 
@@ -60,6 +60,12 @@ void Application::startRoot() {
     setFont(QApplication::font());
     navigator.pushNamed(route::login);
     navigator.show();
+}
+
+// The margins are bounded by the window that they shrink.
+void Application::resizeEvent(QResizeEvent*) {
+    paddings_.load(services_.config, services_.preferences, size());
+    fitWindow();
 }
 
 void Application::fitWindow() {

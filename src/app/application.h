@@ -28,7 +28,7 @@ private:
 
     void startRoot();
     void fitWindow();
-    void resizeEvent(QResizeEvent*) override { fitWindow(); }
+    void resizeEvent(QResizeEvent*) override;
 
     Services services_;
     Translations translations_;

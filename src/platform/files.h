@@ -17,8 +17,9 @@ bool appendToFile(const QString& path, const QByteArray& content);
 // A missing file counts as removed.
 bool removeFile(const QString& path);
 
-// Removes from `folder` the temporary copies that replaceFile leaves when the process dies before it is done,
-// for the files whose whole name matches the regular expression `namePattern`, and nothing else.
+// Removes from `folder` the copies that replaceFile leaves when the process dies before it is done, for the
+// files whose whole name matches the regular expression `namePattern`, and nothing else: not a copy that
+// another program may still be writing.
 void removeUnfinishedReplacements(const QString& folder, const QString& namePattern);
 
 }  // namespace kelvio

@@ -1,7 +1,9 @@
 #include "platform/protected_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -51,6 +53,11 @@ std::optional<QByteArray> unseal(const QByteArray& sealed) {
 #endif
 
 }  // namespace
+
+ProtectedFile::ProtectedFile(QString path) : path_(std::move(path)) {
+    const QFileInfo file(path_);
+    removeUnfinishedReplacements(file.path(), QRegularExpression::escape(file.fileName()));
+}
 
 std::optional<QString> ProtectedFile::value(const QString& key) const {
     const QJsonValue entry = load().value(key);

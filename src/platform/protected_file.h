@@ -10,7 +10,8 @@ namespace kelvio {
 // A file that is damaged, or comes from another account, is an empty store.
 class ProtectedFile final : public ProtectedStore {
 public:
-    explicit ProtectedFile(QString path) : path_(std::move(path)) {}
+    // Clears what a write cut short by a killed process left beside the file.
+    explicit ProtectedFile(QString path);
 
     std::optional<QString> value(const QString& key) const override;
     bool setValue(const QString& key, const QString& value) override;

@@ -46,6 +46,12 @@ QByteArray timeStamp(const LocalTime& time) {
     return stamp;
 }
 
+bool endsMidLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1)) return false;
+    return file.read(1) != "\n";
+}
+
 std::optional<QString> readUtf8(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -90,12 +96,13 @@ void FileWriter::removeUnfinishedConfigFiles() const {
 }
 
 bool FileWriter::addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header,
-                              const CsvCells& cells) const {
+                              const CsvCells& cells, LogLine line) const {
     const QString path = pathOf(logStem + serialText(serialNumber) + ".csv");
     // By size, because a first write on a full disk leaves an empty file.
     const bool isNew = QFileInfo(path).size() == 0;
-    const QByteArray heading = isNew ? "date;" + csvLine(header()) : QByteArray();
-    return appendToFile(path, heading + timeStamp(clock_.localTime()) + ';' + csvLine(cells));
+    const bool afterCutLine = !isNew && line == LogLine::FirstOfRun && endsMidLine(path);
+    const QByteArray before = isNew ? "date;" + csvLine(header()) : QByteArray(afterCutLine ? "\n" : "");
+    return appendToFile(path, before + timeStamp(clock_.localTime()) + ';' + csvLine(cells));
 }
 
 void FileWriter::newConfig() const {

@@ -8,6 +8,10 @@
 
 namespace kelvio {
 
+// The first line of a recording also ends a line that a killed run left open. Only the first: while another
+// program appends to the same log, the last line may be one that it is still writing.
+enum class LogLine { Next, FirstOfRun };
+
 // The names and the CSV form of the files in the maker directory. A write that fails prints why.
 class FileWriter {
 public:
@@ -27,8 +31,8 @@ public:
     // What a process killed while it wrote an image left beside it, whatever the heat pump's serial number.
     void removeUnfinishedConfigFiles() const;
     // Adds one time-stamped line, after the header when the log is new.
-    bool addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header,
-                      const CsvCells& cells) const;
+    bool addLineToLog(ByteView serialNumber, const std::function<CsvCells()>& header, const CsvCells& cells,
+                      LogLine line = LogLine::Next) const;
 
     // These delete files of fixed names in the download directory, never a recording.
     void newConfig() const;

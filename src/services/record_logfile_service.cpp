@@ -78,9 +78,9 @@ RecordLogfileService::RecordLogfileService(const Platform& platform, PacValues& 
 void RecordLogfileService::startRecording() {
     recordConfig();
     files_.newLog();
-    if (!launchLog()) return endRecording();
-    // A line that fails later is only printed: the disk may have room again at the next one.
-    logTimer_.every(std::chrono::seconds(store_.recordTime), [this] { launchLog(); });
+    if (!launchLog(LogLine::FirstOfRun)) return endRecording();
+    // The disk may have room again at the next tick; until then the recording shows as stopped.
+    logTimer_.every(std::chrono::seconds(store_.recordTime), [this] { store_.recordingData = launchLog(); });
 }
 
 void RecordLogfileService::endRecording() {
@@ -94,11 +94,11 @@ void RecordLogfileService::recordConfig() {
     files_.createConfigFile(store_.sInstall_PAC_III.auc8Serial_Number_PAC, configurationImage(store_));
 }
 
-bool RecordLogfileService::launchLog() {
+bool RecordLogfileService::launchLog(LogLine line) {
     return files_.addLineToLog(
         store_.sInstall_PAC_III.auc8Serial_Number_PAC,
         [this] { return logCells(store_, [](const auto& item) { return item.toCSVHeader(); }); },
-        logCells(store_, [](const auto& item) { return item.toCSVContent(); }));
+        logCells(store_, [](const auto& item) { return item.toCSVContent(); }), line);
 }
 
 }  // namespace kelvio

@@ -13,7 +13,8 @@ public:
     RecordLogfileService(const Platform& platform, PacValues& store);
 
     // Writes the image and a first line, then one line every `recordTime` seconds. The caller has set
-    // `recordingData`; it is cleared again when the first line cannot be written.
+    // `recordingData`; a first line that cannot be written ends the recording, and afterwards the flag says
+    // whether the last line could be written.
     void startRecording();
     void endRecording();
 
@@ -21,7 +22,7 @@ public:
     void recordConfig();
 
 private:
-    bool launchLog();
+    bool launchLog(LogLine line = LogLine::Next);
 
     FileWriter files_;
     PacValues& store_;

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -15,6 +18,8 @@
 #include "platform/system_backlight.h"
 #include "platform/system_network.h"
 #include "support/console_capture.h"
+#include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/test_platform.h"
 
 namespace kelvio {
@@ -42,6 +47,60 @@ TEST(ProtectedFile, KeepsItsTextsForTheOwnerAlone) {
     // What an earlier run saved of a token with bytes above 127: one character for each.
     putFile(path, "{\"token\":\"\xC3\xA9\\u00ff\"}");
     EXPECT_EQ(ProtectedFile(path).value("token"), QString::fromLatin1("\xE9\xFF"));
+}
+
+TEST(ProtectedFile, AKilledWriteLeavesTheOldLoginAndACopyForTheOwnerAloneThatALaterStartClears) {
+    const TestPlatform machine;
+    const QString path = machine.folders.protectedStore;
+    ASSERT_TRUE(ProtectedFile(path).setValue("token", "older"));
+    const pid_t child = fork();
+    if (child == 0) {
+        const FullDisk killer(10, [](int) { std::raise(SIGKILL); });
+        _exit(ProtectedFile(path).setValue("token", "longer than the room that is left") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ProtectedFile(path).value("token"), "older");
+
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList copies = folder.entryList({"relay-login.*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].startsWith("relay-login.kelvio-saving-")) << qPrintable(copies[0]);
+    const QString copy = folder.filePath(copies[0]);
+    EXPECT_EQ(QFileInfo(copy).permissions().toInt() & 0x77, 0) << "group and others";
+
+    const QString ownCopy = path + ".backup";
+    putFile(ownCopy, "{}", 1h);
+    const ProtectedFile nextStart(path);
+    EXPECT_TRUE(QFile::exists(copy)) << "another program may still be writing it";
+    ageFile(copy, 1h);
+    const ProtectedFile laterStart(path);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_TRUE(QFile::exists(ownCopy));
+    EXPECT_EQ(laterStart.value("token"), "older");
+}
+
+TEST(ProtectedFile, AWriteThatCannotBeDoneFailsAloudAndKeepsTheOldLogin) {
+    const TestPlatform machine;
+    const QString path = machine.folders.protectedStore;
+    const QString folder = QFileInfo(path).path();
+    ConsoleCapture console;
+    const auto failsAloud = [&] {
+        console.lines.clear();
+        return !ProtectedFile(path).setValue("token", "newer") && console.shows("Couldn't write");
+    };
+    ASSERT_TRUE(ProtectedFile(path).setValue("token", "older"));
+    const bool onFullDisk = (FullDisk(10), failsAloud());
+    EXPECT_TRUE(onFullDisk);
+    const bool inReadOnlyFolder = (ReadOnlyFolder(folder), failsAloud());
+    EXPECT_TRUE(inReadOnlyFolder);
+    EXPECT_EQ(ProtectedFile(path).value("token"), "older");
+
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+    EXPECT_EQ(ProtectedFile(path).value("token"), std::nullopt);
+    EXPECT_TRUE(failsAloud()) << "a folder in place of the file";
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(SystemNetwork, LoadsTheProgramsNetworkWithTheFirstSocket) {

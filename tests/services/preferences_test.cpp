@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QRegularExpression>
 #include <random>
 #include <thread>
 
@@ -14,6 +15,7 @@
 namespace kelvio {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
@@ -85,6 +87,22 @@ TEST_F(Preferences, AWriteKeepsEveryOtherEntryInItsPlace) {
               "key;value;type;\nlocale;nl;string;\nratio;3;float;\ntop;bad;double;\nlocale;nl;string;\n\n");
 }
 
+TEST_F(Preferences, AnEmptyOrCutFileKeepsWhatCanBeRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"key;value;ty", ""},
+        {"key;value;type;\nluminosite;0.5;double;\npaddingTop;2", "luminosite;0.5;double;\n"},
+        {"key;value;type;\nluminosite;0.5;double;\npaddingTop;20.0;dou",
+         "luminosite;0.5;double;\npaddingTop;20.0;dou;\n"},
+    };
+    for (const auto& [left, kept] : cases) {
+        putFile(path, left);
+        EXPECT_EQ(preferences.getValue(preference::paddingTop), std::nullopt) << left;
+        ASSERT_TRUE(preferences.setValue(preference::locale, "en"));
+        EXPECT_EQ(file(), std::string("key;value;type;\n") + kept + "locale;en;string;\n\n") << left;
+    }
+}
+
 TEST_F(Preferences, AnUnreadableFileIsNotOverwritten) {
     for (const char* notUtf8 : {"key;value;type;\nlocale;\xE9t\xE9;string;\n", "key;value;type;\ncut;\xC3"}) {
         putFile(path, notUtf8);
@@ -92,6 +110,11 @@ TEST_F(Preferences, AnUnreadableFileIsNotOverwritten) {
         EXPECT_FALSE(preferences.setValue(preference::locale, "fr"));
         EXPECT_EQ(file(), notUtf8);
     }
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(preferences.getValue(preference::locale), std::nullopt);
+    EXPECT_FALSE(preferences.setValue(preference::locale, "fr"));
+    EXPECT_TRUE(QFileInfo(path).isDir()) << "a folder in place of the file";
 }
 
 TEST_F(Preferences, AWriteCutShortAtAnyByteLeavesTheOldFile) {
@@ -148,23 +171,62 @@ TEST_F(Preferences, AProcessKilledWhileItWritesLeavesAWholeFile) {
             << "killed after " << delay.count() << " µs";
         EXPECT_TRUE(preferences.getValue(preference::locale));
     }
-    // The kills leave the unfinished copies behind; the next start clears them.
+    // The kills leave unfinished copies behind, which a start clears once no writer can be at work on them.
+    EXPECT_FALSE(folder().filter("preferences.csv.kelvio-saving-").isEmpty());
+    for (const QString& name : folder()) ageFile(machine.makerFile(name), 1h);
     const PreferencesService next(machine.platform());
     EXPECT_THAT(folder(), ElementsAre("preferences.csv"));
 }
 
+TEST_F(Preferences, TwoProgramsWritingAtOnceLeaveAWholeFile) {
+    std::vector<pid_t> programs;
+    for (const char* program : {"a", "b"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int key = 0; key < 100; ++key) {
+                const std::string name = program + std::to_string(key);
+                if (!preferences.setValue(PreferenceKey<int>{name.c_str()}, key)) _exit(1);
+            }
+            _exit(0);
+        }
+        programs.push_back(child);
+    }
+    for (const pid_t program : programs) {
+        int status = 0;
+        waitpid(program, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "each write succeeds";
+    }
+    QStringList lines = QString(contentOf(path)).split('\n');
+    EXPECT_THAT(lines.mid(0, 1) + lines.mid(lines.size() - 2), ElementsAre("key;value;type;", "", ""));
+    const QRegularExpression entry(QRegularExpression::anchoredPattern(R"([ab]([0-9]+);\1;int;)"));
+    for (const QString& line : lines.mid(1, lines.size() - 3)) {
+        EXPECT_TRUE(entry.match(line).hasMatch()) << qPrintable(line);
+    }
+    EXPECT_THAT(folder(), ElementsAre("preferences.csv"));
+}
+
 TEST_F(Preferences, TheNextStartRemovesWhatAKilledWriteLeftAndNothingElse) {
-    const QStringList unfinished = {"preferences.csv.AbCdEf", "preferences.csv.qwerty"};
-    const QStringList others = {
-        "preferences.csv",        "preferences.csv.bak",     "preferences.csv.123456",
-        "preferences.csv.AbCdE",  "preferences.csv.AbCdEfG", "preferences.csv.AbC-Ef",
-        "preferences.csvXAbCdEf", "other.csv.AbCdEf",        "config_corvane_pac.bin.AbCdEf",
-        "log_corvane_pac.csv"};
-    for (const QString& name : unfinished + others) putFile(machine.makerFile(name), "key;value;type;\n");
-    ASSERT_TRUE(QDir().mkpath(machine.makerFile("preferences.csv.Folder")));
+    const QStringList unfinished = {"preferences.csv.kelvio-saving-AbCdEf",
+                                    "preferences.csv.kelvio-saving-x1Y2z3"};
+    const QStringList others = {"preferences.csv",
+                                "preferences.csv.backup",
+                                "preferences.csv.AbCdEf",
+                                "preferences.csv.kelvio-saving-AbCdE",
+                                "preferences.csv.kelvio-saving-AbCdEfG",
+                                "preferences.csv.kelvio-saving-AbC-Ef",
+                                "other.csv.kelvio-saving-AbCdEf",
+                                "config_corvane_pac.bin.kelvio-saving-AbCdEf",
+                                "log_corvane_pac.csv"};
+    for (const QString& name : unfinished + others)
+        putFile(machine.makerFile(name), "key;value;type;\n", 11min);
+    // Another program, on the same folder, is about to put its copy in place.
+    const QString young = "preferences.csv.kelvio-saving-Young1";
+    putFile(machine.makerFile(young), "key;value;type;\n", 9min);
+    ASSERT_TRUE(QDir().mkpath(machine.makerFile("preferences.csv.kelvio-saving-Folder")));
 
     const PreferencesService next(machine.platform());
-    EXPECT_THAT(folder(), UnorderedElementsAreArray(others + QStringList{"preferences.csv.Folder"}));
+    EXPECT_THAT(folder(), UnorderedElementsAreArray(
+                              others + QStringList{young, "preferences.csv.kelvio-saving-Folder"}));
     EXPECT_EQ(next.getValue(preference::locale), std::nullopt);
     EXPECT_EQ(file(), "key;value;type;\n");
 }

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -174,6 +176,26 @@ TEST_F(Recording, LinesFollowThePeriodChosenAtTheLastStart) {
     EXPECT_EQ(store.recordTime, 3);
 }
 
+TEST_F(Recording, ALineThatAKilledRunCutShortKeepsToItself) {
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {"date;A : x;\n2026-03-15T10:29:57.000;1", {"date;A : x;", "2026-03-15T10:29:57.000;1"}},
+        {"date;A :", {"date;A :"}},
+        {"date;A : x;\n", {"date;A : x;"}},
+    };
+    for (const auto& [left, kept] : cases) {
+        putFile(logPath, left);
+        start(3);
+        machine.clock.advance(3s);
+        recorder.endRecording();
+        const QStringList lines = log();
+        ASSERT_EQ(lines.size(), kept.size() + 2) << left.toStdString();
+        EXPECT_EQ(lines.mid(0, kept.size()), kept);
+        for (const QString& line : lines.mid(kept.size())) {
+            EXPECT_THAT(line.toStdString(), MatchesRegex("2026-03-15T[0-9:.]+;[^T]+")) << left.toStdString();
+        }
+    }
+}
+
 TEST_F(Recording, ASerialNumberCannotLeaveItsFileName) {
     const std::pair<std::string_view, QString> cases[] = {
         {"", ""},
@@ -192,16 +214,24 @@ TEST_F(Recording, ASerialNumberCannotLeaveItsFileName) {
 }
 
 TEST_F(Recording, TheNextStartRemovesWhatAKilledImageWriteLeftAndNothingElse) {
-    const QStringList unfinished = {"config_corvane_pacK 42.bin.AbCdEf", "config_corvane_pac.bin.qwerty",
-                                    "config_corvane_pacA.bin.C-1.bin.XYZabc"};
-    const QStringList others = {"config_corvane_pacK 42.bin",         "config_corvane_pacK 42.bin.AbCdE",
-                                "config_corvane_pacK 42.bin.AbCdEfG", "config_corvane_pacK 42.bin.123456",
-                                "config_corvane_pacK 42.bin.AbC1Ef",  "config_corvane_pacK 42.bin.AbCdÉf",
-                                "config_corvane_pacK 42.binXAbCdEf",  "config_corvane_pacK 42.csv.AbCdEf",
-                                "config_corvane_paK 42.bin.AbCdEf",   "Xconfig_corvane_pacK 42.bin.AbCdEf",
-                                "log_corvane_pacK 42.csv.AbCdEf",     "preferences.csv.AbCdEf"};
-    for (const QString& name : unfinished + others) putFile(machine.makerFile(name), "V1.1");
-    const QStringList notFiles = {"config_corvane_pacK 42.bin.Folder", "config_corvane_pacK 42.bin.LinkTo"};
+    const QStringList unfinished = {"config_corvane_pacK 42.bin.kelvio-saving-AbCdEf",
+                                    "config_corvane_pac.bin.kelvio-saving-qwe123",
+                                    "config_corvane_pacA.bin.C-1.bin.kelvio-saving-XYZabc"};
+    const QStringList others = {"config_corvane_pacK 42.bin",
+                                "config_corvane_pacK 42.bin.backup",
+                                "config_corvane_pacK 42.bin.AbCdEf",
+                                "config_corvane_pacK 42.bin.kelvio-saving-AbCdE",
+                                "config_corvane_pacK 42.bin.kelvio-saving-AbCdEfG",
+                                "config_corvane_pacK 42.bin.kelvio-saving-AbCdÉf",
+                                "config_corvane_pacK 42.binXkelvio-saving-AbCdEf",
+                                "config_corvane_pacK 42.csv.kelvio-saving-AbCdEf",
+                                "config_corvane_paK 42.bin.kelvio-saving-AbCdEf",
+                                "Xconfig_corvane_pacK 42.bin.kelvio-saving-AbCdEf",
+                                "log_corvane_pacK 42.csv.kelvio-saving-AbCdEf",
+                                "preferences.csv.kelvio-saving-AbCdEf"};
+    for (const QString& name : unfinished + others) putFile(machine.makerFile(name), "V1.1", 1h);
+    const QStringList notFiles = {"config_corvane_pacK 42.bin.kelvio-saving-Folder",
+                                  "config_corvane_pacK 42.bin.kelvio-saving-LinkTo"};
     ASSERT_TRUE(QDir().mkpath(machine.makerFile(notFiles[0])));
     ASSERT_TRUE(QFile::link(machine.makerFile(others[0]), machine.makerFile(notFiles[1])));
 
@@ -242,6 +272,36 @@ TEST_F(Recording, AReadOnlyMakerFolderKeepsWhatItHolds) {
     EXPECT_TRUE(console.lines[0].startsWith("Couldn't write " + imagePath)) << "the image alone";
     EXPECT_EQ(contentOf(imagePath).size(), 5288);
     EXPECT_EQ(log().size(), 3) << "a log that is there already grows on";
+}
+
+TEST_F(Recording, FoldersInPlaceOfItsFilesAreLeftAndTheRecordingDoesNotStart) {
+    for (const QString& path : {logPath, imagePath}) ASSERT_TRUE(QDir().mkpath(path));
+    start(3);
+    EXPECT_FALSE(store.recordingData);
+    EXPECT_EQ(console.lines.filter("Couldn't write").size(), 2) << "the image and the log";
+    EXPECT_TRUE(QFileInfo(logPath).isDir() && QFileInfo(imagePath).isDir());
+}
+
+TEST_F(Recording, TwoProgramsLoggingAtOnceWriteWholeLines) {
+    // As long as a line of the real log.
+    const CsvCells cells(500, "-1234");
+    const auto header = [] { return CsvCells(500, "MODE ZX : Mode"); };
+    const FileWriter files(machine.platform());
+    const ByteView serialNumber = store.sInstall_PAC_III.auc8Serial_Number_PAC;
+    files.addLineToLog(serialNumber, header, cells);
+    std::vector<pid_t> programs;
+    for (int program = 0; program < 2; ++program) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int line = 0; line < 300; ++line) files.addLineToLog(serialNumber, header, cells);
+            _exit(0);
+        }
+        programs.push_back(child);
+    }
+    for (const pid_t program : programs) waitpid(program, nullptr, 0);
+    const QStringList lines = log();
+    ASSERT_EQ(lines.size(), 602);
+    for (const QString& line : lines) ASSERT_EQ(line.count(';'), 501);
 }
 
 TEST_F(Recording, AFullDiskCostsWholeLinesOnly) {

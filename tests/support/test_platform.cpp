@@ -1,5 +1,6 @@
 #include "support/test_platform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -86,6 +87,19 @@ void putFile(const QString& path, const QByteArray& content) {
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
         qFatal("Cannot write %s", qUtf8Printable(path));
     }
+}
+
+void ageFile(const QString& path, std::chrono::seconds age) {
+    QFile file(path);
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-age.count());
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(then, QFileDevice::FileModificationTime)) {
+        qFatal("Cannot date %s", qUtf8Printable(path));
+    }
+}
+
+void putFile(const QString& path, const QByteArray& content, std::chrono::seconds age) {
+    putFile(path, content);
+    ageFile(path, age);
 }
 
 }  // namespace kelvio

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QTemporaryDir>
+#include <chrono>
 #include <vector>
 
 #include "network/qt_network.h"
@@ -117,5 +118,8 @@ private:
 QByteArray contentOf(const QString& path);
 // Creates the missing folders too.
 void putFile(const QString& path, const QByteArray& content);
+// Dates the file's last change `age` before now.
+void ageFile(const QString& path, std::chrono::seconds age);
+void putFile(const QString& path, const QByteArray& content, std::chrono::seconds age);
 
 }  // namespace kelvio

@@ -108,7 +108,7 @@ void LoginPage::addBasicMargin() {
         if (preferences.getValue(key)) return;
     }
     for (const auto& [key, pixels] : margins) preferences.setValue(key, pixels);
-    context().paddings.load(services().config, preferences);
+    context().paddings.load(services().config, preferences, context().navigator.window()->size());
 }
 
 void LoginPage::connectWithSavedToken() {

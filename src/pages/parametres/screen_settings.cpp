@@ -1,6 +1,7 @@
 #include "pages/parametres/screen_settings.h"
 
 #include "pages/kit/kit.h"
+#include "pages/navigator.h"
 #include "pages/parametres/step_button.h"
 #include "services/services.h"
 #include "style/screen_paddings.h"
@@ -105,10 +106,8 @@ Control* RedimensionPage::marginRow(int side) {
             savePadding();
         };
     };
-    // Beyond a quarter of the window, too little of the page would be left to undo it.
     const auto raise = [this, &margin, side] {
-        const int quarter = (window()->*sides[side].extent)() / 4;
-        if (margin + 1 <= quarter) ++margin;
+        if (margin + 1 <= maximumMargin(extentAcross(side))) ++margin;
         savePadding();
     };
     // Only holding the button takes the last pixel away.
@@ -117,9 +116,19 @@ Control* RedimensionPage::marginRow(int side) {
         plusButton(raise, raise));
 }
 
+// The page has no window of its own before it is shown.
+const QWidget& RedimensionPage::programWindow() const {
+    return *context().navigator.window();
+}
+
+int RedimensionPage::extentAcross(int side) const {
+    return (programWindow().*sides[side].extent)();
+}
+
 void RedimensionPage::getPaddingValues() {
     for (int side = 0; side < std::ssize(sides); ++side) {
-        margins_[side] = services().preferences.getValue(sides[side].preference).value_or(0);
+        const double saved = services().preferences.getValue(sides[side].preference).value_or(0);
+        margins_[side] = boundedMargin(saved, extentAcross(side));
     }
 }
 
@@ -133,7 +142,7 @@ void RedimensionPage::savePadding() {
         margins_[side] = std::max(margins_[side], 0.0);
         services().preferences.setValue(sides[side].preference, margins_[side]);
     }
-    context().paddings.load(services().config, services().preferences);
+    context().paddings.load(services().config, services().preferences, programWindow().size());
     announce();
 }
 

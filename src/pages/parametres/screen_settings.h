@@ -23,6 +23,8 @@ public:
 
 private:
     Control* marginRow(int side);
+    const QWidget& programWindow() const;
+    int extentAcross(int side) const;
     void getPaddingValues();
     void removePadding();
     void savePadding();

@@ -30,6 +30,14 @@ TEST(Brightness, StartsFromThePanelThenFromWhatWasSaved) {
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
+TEST(Brightness, ASavedLevelOutOfRangeShowsWithinIt) {
+    App app = connected({.embedded = true});
+    for (const auto& [saved, shown] : {std::pair(7.0, "100%"), std::pair(-2.0, "0%")}) {
+        app.services().preferences.setValue(preference::luminosite, saved);
+        EXPECT_EQ(app.open<LuminositePage>().valueOf("LUMINOSITE"), shown);
+    }
+}
+
 TEST(Brightness, IsNotAppliedWhenItCannotBeSaved) {
     App app = connected({.embedded = true});
     app.open<LuminositePage>();
@@ -83,6 +91,24 @@ TEST(Margins, StopAtAQuarterOfTheWindowWhereResetIsStillInReach) {
     app.tap("RESET");
     EXPECT_EQ(app.context().navigator.geometry(), QRect(0, 0, 768, 432));
     EXPECT_EQ(preferences.getValue(preference::paddingRight), 0);
+}
+
+TEST(Margins, ASavedMarginOutOfReachIsBoundedAsThePageBoundsIt) {
+    const auto prepare = [](TestPlatform& machine) {
+        putFile(machine.makerFile("preferences.csv"), "key;value;type;\n"
+                                                      "paddingTop;-40;double;\n"
+                                                      "paddingBottom;5000;double;\n"
+                                                      "paddingLeft;1e300;double;\n"
+                                                      "paddingRight;12.5;double;\n");
+    };
+    App app = connected({.embedded = true, .prepare = prepare});
+    // 768 × 432: a quarter is 108 down and 192 across.
+    EXPECT_EQ(app.context().navigator.geometry(), QRect(192, 0, 564, 324));
+    app.open<RedimensionPage>();
+    EXPECT_THAT(app.texts(), IsSupersetOf({"Marge du haut 0", "Marge du bas 108", "Marge de gauche 192"}));
+    app.tap("MARGE_BOTTOM", "AUGMENTER").tap("MARGE_LEFT", "DIMINUER");
+    EXPECT_EQ(app.context().navigator.geometry(), QRect(191, 0, 565, 324));
+    EXPECT_EQ(app.services().preferences.getValue(preference::paddingBottom), 108);
 }
 
 }  // namespace

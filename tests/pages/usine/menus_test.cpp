@@ -183,6 +183,24 @@ TEST_F(Recording, OneThatCannotStartShowsAsStopped) {
     EXPECT_EQ(app.tap("RECORD_LOGFILE").valueOf("Record"), "NON");
 }
 
+TEST_F(Recording, ShowsAsStoppedWhileItsLinesCannotBeWrittenAndGoesOnWhenTheyCan) {
+    app.tap("RECORD_LOGFILE").tap("YES").validate();
+    {
+        ConsoleCapture console;
+        const FullDisk disk(contentOf(app.machine.makerFile("log_corvane_pacDEMO26010042.csv")).size() + 40);
+        app.wait(4s);
+        EXPECT_FALSE(tileIsGreen());
+        EXPECT_EQ(app.tap("RECORD_LOGFILE").valueOf("Record"), "NON");
+        app.back().wait(3s);
+        EXPECT_FALSE(tileIsGreen());
+    }
+    EXPECT_EQ(logLines(), 2);
+    app.wait(3s);
+    EXPECT_TRUE(tileIsGreen());
+    EXPECT_EQ(logLines(), 3);
+    EXPECT_EQ(app.tap("RECORD_LOGFILE").valueOf("Record"), "OUI");
+}
+
 TEST_F(Recording, TheImageAloneIsWrittenOnlyOnYes) {
     app.tap("RECORD_CONFIG").validate();
     EXPECT_EQ(image().size(), 0);
