@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "services/com/icom_service.h"
+#include "services/outstanding_writes.h"
 
 namespace kelvio {
 
@@ -16,6 +17,7 @@ struct DeviceConnectTryEvent {
 struct DeviceSendTrameEvent {
     Frame trame;
     bool noWait = false;
+    OutstandingWrites::Hold hold;  // keeps earlier answers off what the frame writes until it is queued
 };
 // Asks for the end of the link, where DeviceDisconnectedEvent reports it.
 struct DeviceDisconnectEvent {};

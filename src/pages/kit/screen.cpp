@@ -31,7 +31,8 @@ void Screen::announce() {
 }
 
 void Screen::send(Frame frame) {
-    context_.connection.add(DeviceSendTrameEvent{std::move(frame)});
+    OutstandingWrites::Hold hold = services().writes.hold(frame);
+    context_.connection.add(DeviceSendTrameEvent{.trame = std::move(frame), .hold = std::move(hold)});
 }
 
 void Screen::push(Screen* screen) {

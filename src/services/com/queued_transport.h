@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "services/com/icom_service.h"
+#include "services/outstanding_writes.h"
 
 namespace kelvio {
 
@@ -50,13 +51,22 @@ protected:
     bool linkHeld_ = false;  // open or shut; without one, a send first calls `connect`
 
 private:
+    using Request = OutstandingWrites::Request;
+
     struct Commande {
         Bytes bytes;
         std::vector<Completer<SendResult>> completers;  // its own, and those of the commands it replaced
         Frame trame;
         Millis readyAt;
+        Request request;
 
         void end(SendResult result);
+    };
+    // A command whose answer did not come in time, and may still come.
+    struct Overdue {
+        Frame trame;
+        Request request;
+        Millis since;
     };
 
     virtual void write(ByteView bytes) = 0;
@@ -68,6 +78,7 @@ private:
     void pump();
     bool mayWrite() const;
     void writeHead();
+    std::optional<Request> answeredBy(const Frame& frame, const std::optional<Commande>& answered);
     void watch();
     bool olderThan(const std::optional<Millis>& time, Millis age) const;
 
@@ -75,6 +86,7 @@ private:
     Clock& clock_;
     std::deque<Commande> queue_;
     std::optional<Commande> pending_;
+    std::deque<Overdue> overdue_;  // the oldest first
     std::optional<Millis> openedAt_, lastSend_, lastReceive_;
     Timer pump_, watchdog_;
 };

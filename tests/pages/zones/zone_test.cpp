@@ -4,6 +4,7 @@
 #include "pages/zones/controls.h"
 #include "pages/zones/derogation.h"
 #include "pages/zones/multi_zones.h"
+#include "support/fake_answers.h"
 #include "support/hex.h"
 
 namespace kelvio {
@@ -110,6 +111,54 @@ TEST_F(Zone, ABurstOfChangesIsOneFrameEvenAfterThePageHasClosed) {
     app.wait(1ms);
     EXPECT_THAT(app.sent(),
                 ElementsAre(IsWrite(16, 2, hex("02 00 B8 00 CD 00 D8 00 00 00 78 00 DC 00 00 00"))));
+}
+
+TEST_F(Zone, AnAnswerInTheSlidersPauseLeavesWhatItWillSend) {
+    parameters.TypeThermostat = ThermostatType::Radio;
+    open();
+    std::vector<Frame> answers;
+    app.heatPump.intercept = [&](const Frame& request) {
+        answers.push_back(answerTo(request, app.controller()));
+        return true;
+    };
+    const auto answer = [&] {
+        ASSERT_FALSE(answers.empty());
+        app.heatPump.send(answers.back());
+        settle();
+    };
+    app.tap("FROID").wait(50ms).tap("NIVEAU_NORMAL", "AUGMENTER").wait(200ms);
+    answer();
+    app.wait(350ms);
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 2, hex("03 00 B9 00 CD 00 D7 00 00 00 78 00 DC 00 00 00")),
+                            IsWrite(16, 2, hex("03 00 B9 00 CE 00 D7 00 00 00 78 00 DC 00 00 00"))));
+    answer();
+
+    // The slider's own earlier frame, answered in the pause of a second change.
+    app.tap("NIVEAU_NORMAL", "AUGMENTER").wait(520ms).tap("NIVEAU_NORMAL", "AUGMENTER").wait(150ms);
+    answer();
+    app.wait(500ms);
+    EXPECT_EQ(mode.i16Consigne_Tint_Normal, 208);
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 2, hex("03 00 B9 00 CF 00 D7 00 00 00 78 00 DC 00 00 00")),
+                            IsWrite(16, 2, hex("03 00 B9 00 D0 00 D7 00 00 00 78 00 DC 00 00 00"))));
+    answer();
+    EXPECT_EQ(mode.i16Consigne_Tint_Normal, 208);
+}
+
+TEST_F(Zone, ALateAnswerLeavesTheModeChosenAfterIt) {
+    open();
+    app.heatPump.spoilAnswer(Fault::Late);
+    app.tap("CHAUD").wait(6s).tap("FROID").wait(4s);
+    EXPECT_EQ(app.controller().sMode_Zx_III[2].Mode, ZoneMode::Cooling);
+    EXPECT_EQ(mode.Mode, ZoneMode::Cooling);
+    EXPECT_THAT(tilesOf(app.update()), testing::HasSubstr("+Mode_Froid"));
+    app.sent();
+
+    parameters.TypeThermostat = ThermostatType::Radio;
+    app.update().tap("NIVEAU_NORMAL", "AUGMENTER");
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 2, hex("03 00 B9 00 CE 00 D7 00 00 00 78 00 DC 00 00 00"))));
 }
 
 TEST_F(Zone, APendingSetPointIsDroppedWithTheLink) {
