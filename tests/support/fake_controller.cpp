@@ -90,7 +90,9 @@ void FakeController::receive(const Frame& request) {
         faults_.pop_front();
     }
     const Frame answer = answerTo(request, values);
-    fault ? sendSpoiled(answer, *fault) : send(answer);
+    if (fault) return sendSpoiled(answer, *fault);
+    if (answerDelay == 0ms) return send(answer);
+    lateAnswers_.emplace_back(clock_).once(answerDelay, [=, this] { send(answer); });
 }
 
 void FakeController::sendSpoiled(Frame answer, Fault fault) {

@@ -41,6 +41,8 @@ public:
 
     bool answers = true;
     bool sendsCyclicFrames = true;
+    // How long each sound answer takes, as on a busy relay.
+    Millis answerDelay = 0ms;
     void fallSilent() { answers = sendsCyclicFrames = false; }
     // Answers everything again, soundly: the spoilt answers still to come are forgotten.
     void recover();
