@@ -22,6 +22,7 @@ enum class Fault {
     Late,         // it comes after `FakeController::lateness`
     Silent,       // it never comes
     Closed,       // the link is closed instead
+    Kept,         // the write is refused: its answer holds what the controller had
 };
 
 // A heat pump's controller that speaks real bytes, to one program at a time: on a loopback port, behind

@@ -86,6 +86,18 @@ TEST_F(HotWater, SetPointsOutOfRangeAreBoundedOnTheSlidersOnly) {
     EXPECT_EQ(mode.i16Consigne_ECS_Normal, 420);
 }
 
+TEST_F(HotWater, ARefusedChangeShowsWhatTheHeatPumpKept) {
+    open();
+    for (int refusals = 0; refusals < 4; ++refusals) app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("AUTO_PROG_ECS").validate().tap("CYCLE_ANTILEGIONNEL").tap("YES").validate();
+    app.tap("T_CONSIGNE", "AUGMENTER").tap("T_CONSIGNE", "AUGMENTER").wait(500ms);
+    EXPECT_EQ(slidersOf(app), "50.3°c | 45.0°c");
+    app.sent();
+    EXPECT_EQ(tilesOf(app.update()), "!Arret Prog_ECS Derogation_ECS Anti_Legionel Appoint_Elec");
+    EXPECT_EQ(slidersOf(app), "50.1°c | 45.0°c");
+    EXPECT_EQ(mode, app.controller().sMode_ECS_III);
+}
+
 struct Pool : testing::Test {
     App app = connected([](PacValues& pump) { pump.au8Prog_Piscine_III[0][3] = 85; });
     S_MODE_PISCINE& mode = app.store().sMode_Piscine_III = {};
@@ -120,6 +132,25 @@ TEST_F(Pool, ThreeLevelsStartFromTheirDefaultsAndShareOneFrame) {
     app.back().tap("NIVEAU_REDUIT", "AUGMENTER").tap("NIVEAU_CONFORT", "DIMINUER").back().wait(500ms);
     EXPECT_THAT(app.sent(),
                 ElementsAre(IsWrite(16, 10, hex("02 00 97 00 C2 01 F9 00 00 00 00 00 00 00 00 00"))));
+}
+
+TEST_F(Pool, ARefusedChangeShowsWhatTheHeatPumpKept) {
+    comfort = 0;
+    mode.Mode = PoolMode::Programmed;
+    mode.i16Consigne_Piscine_Normal = 250;
+    app.controller().sMode_Piscine_III = mode;
+    app.open<Piscine>().sent();
+    app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("NIVEAU_NORMAL", "AUGMENTER").wait(500ms);
+    EXPECT_EQ(slidersOf(app), "25.1°c");
+    app.sent();
+    EXPECT_EQ(slidersOf(app.update()), "25.0°c");
+
+    app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("ARRET");
+    app.sent();
+    EXPECT_EQ(tilesOf(app.update()), "Arret +Prog_Pisc");
+    EXPECT_EQ(mode.Mode, PoolMode::Programmed);
 }
 
 }  // namespace
