@@ -35,6 +35,17 @@ void Screen::send(Frame frame) {
     context_.connection.add(DeviceSendTrameEvent{.trame = std::move(frame), .hold = std::move(hold)});
 }
 
+void Screen::repeat(Frame frame) {
+    repeats_ = true;
+    OutstandingWrites::Hold hold = services().writes.hold(frame);
+    context_.connection.add(
+        DeviceSendTrameEvent{.trame = std::move(frame), .hold = std::move(hold), .repeatOf = this});
+}
+
+void Screen::dropRepeats() {
+    if (repeats_) context_.connection.add(DeviceDropRepeatsEvent{this});
+}
+
 void Screen::push(Screen* screen) {
     context_.navigator.push(screen);
 }
@@ -94,6 +105,7 @@ void Screen::uncovered() {
 
 void Screen::closed() {
     closed_ = true;
+    dropRepeats();
     if (onClose_) onClose_();
 }
 

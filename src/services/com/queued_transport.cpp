@@ -87,6 +87,19 @@ void QueuedTransport::disconnect() {
 }
 
 void QueuedTransport::sendTrame(const Frame& frame, bool noWait, Completer<SendResult> done) {
+    queue(frame, noWait, std::move(done), nullptr);
+}
+
+void QueuedTransport::sendRepeat(const Frame& frame, const void* key) {
+    queue(frame, false, {}, key);
+}
+
+void QueuedTransport::dropRepeats(const void* key) {
+    std::erase_if(queue_, [key](const Commande& queued) { return queued.repeatOf == key; });
+}
+
+void QueuedTransport::queue(const Frame& frame, bool noWait, Completer<SendResult> done,
+                            const void* repeatOf) {
     if (!linkHeld_) connect(std::nullopt);
     if (!openedAt_) return done.complete(SendResult::NoLink);
 
@@ -99,13 +112,18 @@ void QueuedTransport::sendTrame(const Frame& frame, bool noWait, Completer<SendR
     }
     if (noWait && settings_.honoursNoWait) done.complete(SendResult::Done);
     const Request request = services_.writes.enter(frame);
-    enqueue({std::move(bytes), {std::move(done)}, frame, clock_.now() + settings_.queueDelay, request});
+    enqueue(
+        {std::move(bytes), {std::move(done)}, frame, clock_.now() + settings_.queueDelay, request, repeatOf});
     wakePump();
 }
 
 void QueuedTransport::enqueue(Commande command) {
-    const auto isReplaced = [&](const Commande& queued) { return sameKind(queued.trame, command.trame); };
-    const auto slot = settings_.supersedes ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
+    const auto isReplaced = [&](const Commande& queued) {
+        return sameKind(queued.trame, command.trame) &&
+               (settings_.supersedes || queued.repeatOf == command.repeatOf);
+    };
+    const bool replaces = settings_.supersedes || command.repeatOf;
+    const auto slot = replaces ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
     if (slot == queue_.end()) return queue_.push_back(std::move(command));
 
     command.completers.insert(command.completers.begin(), slot->completers.begin(), slot->completers.end());

@@ -33,6 +33,8 @@ public:
 
     void disconnect() override;
     void sendTrame(const Frame& frame, bool noWait = false, Completer<SendResult> done = {}) override;
+    void sendRepeat(const Frame& frame, const void* key) override;
+    void dropRepeats(const void* key) override;
 
 protected:
     QueuedTransport(Services& services, const LinkSettings& settings);
@@ -59,6 +61,7 @@ private:
         Frame trame;
         Millis readyAt;
         Request request;
+        const void* repeatOf = nullptr;
 
         void end(SendResult result);
     };
@@ -73,6 +76,7 @@ private:
     virtual void closeLink() = 0;
     virtual void expire() = 0;
 
+    void queue(const Frame& frame, bool noWait, Completer<SendResult> done, const void* repeatOf);
     void enqueue(Commande command);
     void wakePump();
     void pump();
