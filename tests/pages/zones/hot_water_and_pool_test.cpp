@@ -1,6 +1,7 @@
 #include "pages/chauffe_eau/chauffe_eau.h"
 #include "pages/piscine/piscine.h"
 #include "pages/zones/controls.h"
+#include "support/fake_answers.h"
 #include "support/hex.h"
 #include "widgets/track.h"
 
@@ -77,6 +78,23 @@ TEST_F(HotWater, TheSlidersKeepFiveDegreesApartAndShareOneFrame) {
     app.drag(restart, restart.thumbs()[0], {0, 0}).back().wait(500ms);
     EXPECT_THAT(app.sent(),
                 ElementsAre(IsWrite(16, 9, hex("00 00 00 00 F4 01 00 00 90 01 00 00 00 00 00 00"))));
+}
+
+TEST_F(HotWater, TheTopUpsAnswerInTheSlidersPauseLeavesWhatItWillSend) {
+    open();
+    std::vector<Frame> answers;
+    app.heatPump.intercept = [&](const Frame& request) {
+        answers.push_back(answerTo(request, app.controller()));
+        return true;
+    };
+    app.tap("APPOINT_ECS").wait(150ms).tap("T_CONSIGNE", "AUGMENTER").wait(100ms);
+    ASSERT_EQ(answers.size(), 1u);
+    app.heatPump.send(answers[0]);
+    app.wait(400ms);
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 9, hex("00 01 00 00 F5 01 00 00 C2 01 00 00 00 00 00 00")),
+                            IsWrite(16, 9, hex("00 01 00 00 F6 01 00 00 C2 01 00 00 00 00 00 00"))));
+    EXPECT_EQ(slidersOf(app), "50.2°c | 45.0°c");
 }
 
 TEST_F(HotWater, SetPointsOutOfRangeAreBoundedOnTheSlidersOnly) {

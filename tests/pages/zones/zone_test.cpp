@@ -146,6 +146,19 @@ TEST_F(Zone, AnAnswerInTheSlidersPauseLeavesWhatItWillSend) {
     EXPECT_EQ(mode.i16Consigne_Tint_Normal, 208);
 }
 
+TEST_F(Zone, ADownloadInTheSlidersPauseLeavesWhatItWillSend) {
+    parameters.TypeThermostat = ThermostatType::Radio;
+    open().tap("NIVEAU_NORMAL", "AUGMENTER");
+    app.controller().cyclRegT1.sStatutPac.ModifConfig = 1;
+    app.controller().sParam_Zx_III[2].u8NomZone[0] = 'b';
+    app.update();
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsRead(6, 0), IsRead(6, 0), IsRead(6, 1),
+                            IsWrite(16, 2, hex("01 00 B9 00 CE 00 D7 00 00 00 78 00 DC 00 00 00"))));
+    EXPECT_EQ(mode.i16Consigne_Tint_Normal, 206);
+    EXPECT_EQ(parameters.u8NomZone[0], 'b');
+}
+
 TEST_F(Zone, ALateAnswerLeavesTheModeChosenAfterIt) {
     open();
     app.heatPump.spoilAnswer(Fault::Late);
