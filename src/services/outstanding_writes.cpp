@@ -1,5 +1,7 @@
 #include "services/outstanding_writes.h"
 
+#include <algorithm>
+
 #include "paccom/frame_parser.h"
 
 namespace kelvio {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "paccom/frame.h"

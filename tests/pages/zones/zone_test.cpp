@@ -194,6 +194,16 @@ TEST_F(Zone, ProgrammesAreReadWhileMondayIsBlankTheOneInUseFirst) {
     EXPECT_THAT(app.open<ZonePage>(0, true).sent(), ElementsAre(IsRead(17, 16), IsRead(17, 17)));
 }
 
+TEST_F(Zone, TheOpeningReadOfTheWeekAnsweredLateLeavesTheWeekEditedSince) {
+    app.store().au8ProgChaudZX_III[2] = {};
+    app.heatPump.spoilAnswer(Fault::Late);
+    app.open<ZonePage>(2).tap("AUTO_PROG").tap("MARDI_SHORT").tap("EDITER").tap("04:00 - 08:00");
+    app.validate().validate().wait(10s);
+    const WeekProgramme& week = app.store().au8ProgChaudZX_III[2];
+    EXPECT_EQ(week[1], (DayProgramme{0, 0, 0, 0, 85, 85, 85, 85}));
+    EXPECT_EQ(week, app.controller().au8ProgChaudZX_III[2]);
+}
+
 TEST(EmbeddedZone, ReadsItsProgrammesAtEveryOpening) {
     App app = connected({.arrange = withStudy, .embedded = true});
     app.store().au8ProgChaudZX_III[2][0][7] = 170;
