@@ -15,7 +15,7 @@ struct Handler {
     }
 };
 
-// A frame that the controller only sends unasked names no records.
+// A command with neither names no records: the controller only ever sends it unasked.
 template <class Command>
 void gatherOf(const Frame& frame, PacValues& store, RecordGatherer& gatherer) {
     if constexpr (requires { Command::gather(frame, store, gatherer); }) {
