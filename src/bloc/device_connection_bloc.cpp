@@ -78,8 +78,14 @@ void DeviceConnectionBloc::on(const DeviceConnectTryEvent& event) {
 }
 
 void DeviceConnectionBloc::on(const DeviceSendTrameEvent& event) {
-    if (ICOMService* transport = services_.provider.service())
-        transport->sendTrame(event.trame, event.noWait);
+    ICOMService* transport = services_.provider.service();
+    if (!transport) return;
+    if (event.repeatOf) return transport->sendRepeat(event.trame, event.repeatOf);
+    transport->sendTrame(event.trame, event.noWait);
+}
+
+void DeviceConnectionBloc::on(const DeviceDropRepeatsEvent& event) {
+    if (ICOMService* transport = services_.provider.service()) transport->dropRepeats(event.repeatOf);
 }
 
 // The link has gone by itself, its recording ended by the transport: the title and the store stay as

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "services/com/icom_service.h"
+#include "services/outstanding_writes.h"
 
 namespace kelvio {
 
@@ -16,6 +17,11 @@ struct DeviceConnectTryEvent {
 struct DeviceSendTrameEvent {
     Frame trame;
     bool noWait = false;
+    OutstandingWrites::Hold hold;    // keeps earlier answers off what the frame writes until it is queued
+    const void* repeatOf = nullptr;  // set: sent again at each update, see ICOMService::sendRepeat
+};
+struct DeviceDropRepeatsEvent {
+    const void* repeatOf;
 };
 // Asks for the end of the link, where DeviceDisconnectedEvent reports it.
 struct DeviceDisconnectEvent {};
@@ -28,7 +34,7 @@ struct DeviceConnectFailedAbsencePacEvent {};
 
 using DeviceConnectionEvent =
     std::variant<DeviceConnectionInitialEvent, DeviceConnectTryEvent, DeviceSendTrameEvent,
-                 DeviceDisconnectEvent, DeviceConnectedEvent, DeviceDisconnectedEvent,
+                 DeviceDropRepeatsEvent, DeviceDisconnectEvent, DeviceConnectedEvent, DeviceDisconnectedEvent,
                  DeviceConnectFailedEvent, DeviceConnectFailedMultipleEvent, DeviceConnectFailedExpireEvent,
                  DeviceConnectFailedAbsencePacEvent>;
 
@@ -79,6 +85,7 @@ private:
     void on(const DeviceConnectionInitialEvent&);
     void on(const DeviceConnectTryEvent& event);
     void on(const DeviceSendTrameEvent& event);
+    void on(const DeviceDropRepeatsEvent& event);
     void on(const DeviceDisconnectEvent&) { endLink(DeviceDisconnectedState{}); }
     void on(const DeviceConnectedEvent&) { setState(DeviceConnectedState{}); }
     void on(const DeviceDisconnectedEvent&);

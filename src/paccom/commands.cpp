@@ -34,6 +34,10 @@ auto generalRecords(LIEN_COM board) {
     };
 }
 
+struct Clearer : Carrier<Clearer> {
+    void record(auto& counters) { counters.clear(); }
+};
+
 }  // namespace
 
 int entryOfNumber(int number, int count) {
@@ -54,6 +58,10 @@ bool SC_RECUP_GENERAL::applyValues(const Frame& answer, PacValues& store) {
     if (!decodePayload(answer.data, store, LengthRule::Exact, generalRecords(answer.source))) return false;
     if (answer.source != LIEN_COM::CommunicationBoard) store.cyclRegT1.sStatutPac.ModifConfigSimple = 0;
     return true;
+}
+
+void SC_RECUP_GENERAL::gather(const Frame& answer, PacValues& store, RecordGatherer& gatherer) {
+    generalRecords(answer.source)(store, gatherer);
 }
 
 bool CYC_REG_FRI::applyValues(const Frame& frame, PacValues& store) {
@@ -91,10 +99,8 @@ void SC_ENER_RAZ::reset(PacValues& store) {
 }
 
 void SC_USINE_RAZ_ENERGIE::reset(PacValues& store) {
-    const auto clear = [](auto&... records) { (records.clear(), ...); };
-    clear(store.sEnergieCons24H_III, store.sEnergieCons24J_III, store.sEnergieCons12M_III);
-    clear(store.sEnergieProd24H_III, store.sEnergieProd24J_III, store.sEnergieProd12M_III);
-    clear(store.sEnergieConsCumul_III, store.sEnergieProdCumul_III);
+    Clearer clearer;
+    records(store, clearer);
 }
 
 Frame SC_SAV_PARAM::build(const PacValues& store) {

@@ -8,15 +8,26 @@ namespace {
 struct Handler {
     int com, firstScom, scomCount;
     bool (*applyValues)(const Frame&, PacValues&);
+    void (*gather)(const Frame&, PacValues&, RecordGatherer&);
 
     bool takes(const Frame& frame) const {
         return frame.com == com && frame.scom >= firstScom && frame.scom < firstScom + scomCount;
     }
 };
 
+// A command with neither names no records: the controller only ever sends it unasked.
+template <class Command>
+void gatherOf(const Frame& frame, PacValues& store, RecordGatherer& gatherer) {
+    if constexpr (requires { Command::gather(frame, store, gatherer); }) {
+        Command::gather(frame, store, gatherer);
+    } else if constexpr (requires { Command::records(store, gatherer); }) {
+        Command::records(store, gatherer);
+    }
+}
+
 template <class... Command>
 constexpr std::array handlersOf{
-    Handler{Command::com, Command::scom, Command::scomCount, Command::applyValues}...};
+    Handler{Command::com, Command::scom, Command::scomCount, Command::applyValues, gatherOf<Command>}...};
 
 // clang-format off
 constexpr auto handlers = handlersOf<
@@ -41,10 +52,15 @@ bool isFrameOf(const Frame& frame) {
     return frame.com == Command::com && frame.scom == Command::scom;
 }
 
+// The board at the other end: the sender of a received frame, the addressee of one that this program sends.
+LIEN_COM farEnd(const Frame& frame) {
+    return frame.source == LIEN_COM::Screen ? frame.destination : frame.source;
+}
+
 // An outdoor unit acknowledges a forced command under the codes of the fault history.
 bool answersForcedCommand(const Frame& frame) {
-    return isFrameOf<SC_SAV_SOLVARA>(frame) && frame.source >= LIEN_COM::FirstOutdoorUnit &&
-           frame.source <= LIEN_COM::LastOutdoorUnit;
+    return isFrameOf<SC_SAV_SOLVARA>(frame) && farEnd(frame) >= LIEN_COM::FirstOutdoorUnit &&
+           farEnd(frame) <= LIEN_COM::LastOutdoorUnit;
 }
 
 void noteStatus(const Frame& frame, PacValues& store) {
@@ -52,18 +68,33 @@ void noteStatus(const Frame& frame, PacValues& store) {
     if (isFrameOf<CYC_REG_FRI>(frame)) store.cyclFrigoReceived = true;
 }
 
+const Handler* handlerOf(const Frame& frame) {
+    const auto handler = std::ranges::find_if(handlers, [&](const Handler& h) { return h.takes(frame); });
+    return handler == handlers.end() || answersForcedCommand(frame) ? nullptr : &*handler;
+}
+
 }  // namespace
 
-Dispatch FrameParser::parseFrame(const Frame& frame, PacValues& store) {
+std::vector<const void*> FrameParser::recordsOf(const Frame& frame, PacValues& store) {
+    RecordGatherer gatherer;
+    if (const Handler* handler = handlerOf(frame)) handler->gather(frame, store, gatherer);
+    return gatherer.places;
+}
+
+Dispatch FrameParser::parseFrame(const Frame& frame, PacValues& store, std::span<const void* const> kept) {
     if (frame.data.empty() && frame.com != commandWithoutPayload) return Dispatch::Empty;
     int& lengthFault = store.au16Liste_Erreur_En_Cours_IHM[1];
     lengthFault = 0;
 
     if (frame.com == CommandCode::SelfUpdate && frame.scom <= SelfUpdateStep::Error)
         return Dispatch::SelfUpdate;
-    const auto handler = std::ranges::find_if(handlers, [&](const Handler& h) { return h.takes(frame); });
-    if (handler == handlers.end() || answersForcedCommand(frame)) return Dispatch::Unhandled;
+    const Handler* handler = handlerOf(frame);
+    if (!handler) return Dispatch::Unhandled;
+    RecordGatherer keeper;
+    keeper.kept = kept;
+    if (!kept.empty()) handler->gather(frame, store, keeper);
     if (handler->applyValues(frame, store)) {
+        keeper.restore();
         noteStatus(frame, store);
         return Dispatch::Applied;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "paccom/frame.h"
 
 namespace kelvio {
@@ -16,8 +19,12 @@ enum class Dispatch {
 
 // Routes a received frame to the command that decodes it.
 struct FrameParser {
-    // Any frame with a payload first clears the fault 931 of the frame before it.
-    static Dispatch parseFrame(const Frame& frame, PacValues& store);
+    // Any frame with a payload first clears the fault 931 of the frame before it. The records of the store
+    // at the places in `kept` keep their value.
+    static Dispatch parseFrame(const Frame& frame, PacValues& store, std::span<const void* const> kept = {});
+
+    // The places in the store of the records that a frame of these codes carries, or that it resets.
+    static std::vector<const void*> recordsOf(const Frame& frame, PacValues& store);
 };
 
 }  // namespace kelvio

@@ -6,6 +6,7 @@
 #include "services/config.h"
 #include "services/data_tps_reel_service.h"
 #include "services/debouncer.h"
+#include "services/outstanding_writes.h"
 #include "services/preferences_service.h"
 #include "services/record_logfile_service.h"
 #include "services/upload_apk_service.h"
@@ -28,13 +29,15 @@ public:
     RelayAddress relay;
     PacValues store;
     PreferencesService preferences;
+    OutstandingWrites writes;
     DebouncedActions debouncedActions;
     DataTpsReelService sampler;
     RecordLogfileService recorder;
     ICOMProvider provider;
 
-    // Takes a received frame where it belongs. False when its payload was refused for its length.
-    bool dispatch(const Frame& frame);
+    // Takes a received frame where it belongs: an answer to the request with `answering`, or a frame sent
+    // unasked. False when its payload was refused for its length.
+    bool dispatch(const Frame& frame, std::optional<OutstandingWrites::Request> answering = std::nullopt);
 
     // For a link that has gone by itself: nothing more is sent into it and the history pauses, but the
     // store stays, so that the next connection goes on from it.

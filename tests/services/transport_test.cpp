@@ -2,6 +2,7 @@
 
 #include "paccom/commands.h"
 #include "platform/system_network.h"
+#include "support/fake_answers.h"
 #include "support/hex.h"
 #include "support/link_bench.h"
 
@@ -103,6 +104,94 @@ TEST_P(AnyTransport, OnlyTheSameCodesAnswerACommand) {
     bench.controller.send({.source = LIEN_COM::CommunicationBoard, .com = 16, .scom = 9});
     settle();
     EXPECT_THAT(bench.outcomes, ElementsAre(Key(EmptyAnswer)));
+}
+
+// The answer of a heat pump that keeps its hot water as it is, whatever is written.
+Frame keepingHotWater(const Frame& request, PacValues values) {
+    const Bytes kept = C_USER_ECS::payload(values);
+    Frame answer = answerTo(request, values);
+    if (request.ctrl == CONTROL::Write) answer.data = kept;
+    return answer;
+}
+
+TEST_P(AnyTransport, AnAnswerNeverUndoesALaterWrite) {
+    Transport bench(GetParam());
+    bench.open();
+    PacValues& heatPump = bench.controller.values;
+    heatPump.sMode_ECS_III.Mode = 0;
+    heatPump.sParam_ECS_III.bSolaire = 1;
+    std::vector<Frame> answers;
+    bench.controller.intercept = [&](const Frame& request) {
+        answers.push_back(keepingHotWater(request, heatPump));
+        return true;
+    };
+    const auto answerNext = [&] {
+        bench.advance(1s);
+        ASSERT_FALSE(answers.empty());
+        bench.controller.send(answers.back());
+        settle();
+    };
+    int& mode = bench.store.sMode_ECS_III.Mode;
+
+    mode = 1;
+    bench.send(bench.hotWater());
+    bench.advance(500ms);
+    bench.send(SC_RECUP_GENERAL::build(bench.store, LIEN_COM::RegulationBoard));
+    mode = 2;
+    bench.send(bench.hotWater());
+    answerNext();
+    EXPECT_EQ(mode, 2);
+    // The download's other records land; the hot water is written after it was read.
+    answerNext();
+    EXPECT_EQ(bench.store.sParam_ECS_III.bSolaire, 1);
+    EXPECT_EQ(mode, 2);
+    // The answer to the last write says what the heat pump kept.
+    answerNext();
+    EXPECT_EQ(mode, 0);
+    EXPECT_THAT(bench.outcomes, ElementsAre(Key(Done), Key(Done), Key(Done)));
+}
+
+TEST_P(AnyTransport, AnAnswerAfterItsTimeOutNeverUndoesALaterWrite) {
+    Transport bench(GetParam());
+    bench.open();
+    int& mode = bench.store.sMode_ECS_III.Mode;
+    bench.controller.spoilAnswer(Fault::Late);
+    mode = 1;
+    bench.send(bench.hotWater());
+    bench.advance(8600ms);
+    mode = 2;
+    bench.send(bench.hotWater());
+    bench.advance(2s);
+    EXPECT_THAT(bench.outcomes, ElementsAre(Key(Timeout), Key(Done)));
+    EXPECT_EQ(bench.controller.values.sMode_ECS_III.Mode, 2);
+    EXPECT_EQ(mode, 2);
+
+    // Later still, it is a frame sent unasked, which is taken as it comes.
+    bench.controller.spoilAnswer(Fault::Silent);
+    bench.send(bench.hotWater());
+    bench.advance(40s);
+    bench.controller.send(C_USER_ECS::build(bench.controller.values));
+    settle();
+    EXPECT_EQ(mode, 2);
+}
+
+TEST_P(AnyTransport, ALateAnswerOfOneBoardEndsNoRequestToTheOther) {
+    Transport bench(GetParam());
+    bench.open();
+    bench.controller.values.sParamModbus.speed = 3;
+    bench.controller.spoilAnswer(Fault::Late);
+    bench.send(SC_RECUP_GENERAL::build(bench.store, LIEN_COM::CommunicationBoard));
+    bench.advance(8600ms);
+    bench.controller.intercept = [](const Frame&) { return true; };
+    const Frame regulation = SC_RECUP_GENERAL::build(bench.store, LIEN_COM::RegulationBoard);
+    bench.send(regulation);
+    bench.advance(900ms);
+    EXPECT_EQ(bench.store.sParamModbus.speed, 3);
+    EXPECT_THAT(bench.outcomes, ElementsAre(Key(Timeout)));
+
+    bench.controller.send(answerTo(regulation, bench.controller.values));
+    settle();
+    EXPECT_THAT(bench.outcomes, ElementsAre(Key(Timeout), Key(Done)));
 }
 
 TEST_P(AnyTransport, CommandsEndWithTheirLink) {

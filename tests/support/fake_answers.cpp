@@ -80,6 +80,16 @@ Frame answerTo(const Frame& request, PacValues& values) {
     return answer;
 }
 
+Frame keptAnswerTo(const Frame& request, const PacValues& values) {
+    Frame answer = request;
+    answer.destination = LIEN_COM::Screen;
+    answer.source = request.destination;
+    answer.data =
+        payloadAmong<C_USER_Z, C_USER_REG_EXT, C_USER_ECS, C_USER_PISCINE, C_USER_PARAM, SC_PARAM_ECS,
+                     SC_PARAM_PISCINE, SC_INSTALL_PARAM, SC_INSTALL_INSTALL_PAC>(values, request);
+    return answer;
+}
+
 std::vector<Frame> cyclicFrames(const PacValues& values) {
     return {cyclicFrame<CYC_REG_T1>(LIEN_COM::RegulationBoard, values),
             cyclicFrame<CYC_REG_T2>(LIEN_COM::RegulationBoard, values),

@@ -89,8 +89,11 @@ void FakeController::receive(const Frame& request) {
         fault = faults_.front();
         faults_.pop_front();
     }
+    if (fault == Fault::Kept) return send(keptAnswerTo(request, values));
     const Frame answer = answerTo(request, values);
-    fault ? sendSpoiled(answer, *fault) : send(answer);
+    if (fault) return sendSpoiled(answer, *fault);
+    if (answerDelay == 0ms) return send(answer);
+    lateAnswers_.emplace_back(clock_).once(answerDelay, [=, this] { send(answer); });
 }
 
 void FakeController::sendSpoiled(Frame answer, Fault fault) {
@@ -100,7 +103,8 @@ void FakeController::sendSpoiled(Frame answer, Fault fault) {
 
     switch (fault) {
         case Fault::Short:
-        case Fault::Empty: break;
+        case Fault::Empty:
+        case Fault::Kept: break;
         case Fault::Joined: bytes = joined({cyclicBytes(), bytes, cyclicBytes()}); break;
         case Fault::Noise: bytes = joined({hex("00 55 AA 01 04 55 00 FF 7E"), bytes}); break;
         case Fault::BadCrc: bytes[bytes.size() - 2] ^= 1; break;

@@ -22,6 +22,7 @@ enum class Fault {
     Late,         // it comes after `FakeController::lateness`
     Silent,       // it never comes
     Closed,       // the link is closed instead
+    Kept,         // the write is refused: its answer holds what the controller had
 };
 
 // A heat pump's controller that speaks real bytes, to one program at a time: on a loopback port, behind
@@ -41,6 +42,8 @@ public:
 
     bool answers = true;
     bool sendsCyclicFrames = true;
+    // How long each sound answer takes, as on a busy relay.
+    Millis answerDelay = 0ms;
     void fallSilent() { answers = sendsCyclicFrames = false; }
     // Answers everything again, soundly: the spoilt answers still to come are forgotten.
     void recover();

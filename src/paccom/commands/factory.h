@@ -32,6 +32,16 @@ struct SC_USINE_RAZ_CONFIG : BareCommand<CommandCode::Factory, 5> {};
 
 struct SC_USINE_RAZ_ENERGIE : ResetCommand<SC_USINE_RAZ_ENERGIE, CommandCode::Factory, 6> {
     static void reset(PacValues& store);
+    static void records(auto& store, auto& carry) {
+        carry(store.sEnergieCons24H_III);
+        carry(store.sEnergieCons24J_III);
+        carry(store.sEnergieCons12M_III);
+        carry(store.sEnergieProd24H_III);
+        carry(store.sEnergieProd24J_III);
+        carry(store.sEnergieProd12M_III);
+        carry(store.sEnergieConsCumul_III);
+        carry(store.sEnergieProdCumul_III);
+    }
 };
 
 }  // namespace kelvio

@@ -45,6 +45,7 @@ struct SC_INSTALL_DATE_INSTALL : WriteCommand<SC_INSTALL_DATE_INSTALL, CommandCo
 
 struct SC_INSTALL_RAZ_HISTO_ERR : ResetCommand<SC_INSTALL_RAZ_HISTO_ERR, CommandCode::Installer, 16> {
     static void reset(PacValues& store) { store.sHistoErreur_III.clear(); }
+    static void records(auto& store, auto& carry) { carry(store.sHistoErreur_III); }
 };
 
 struct SC_INSTALL_RAZ_CONFIG : BareCommand<CommandCode::Installer, 17> {};

@@ -7,6 +7,7 @@
 //   build(store, extra...)      the frame to send
 //   payload(store)              its records, encoded: what a write sends, or what a controller answers
 //   applyValues(frame, store)   decodes an answer; false, with nothing changed, when the length is wrong
+//   records(store, carry)       the records that it writes, or resets, and that its answer holds
 namespace kelvio {
 
 namespace CommandCode {
@@ -54,7 +55,8 @@ struct BareCommand : CommandCodes<Com, Scom, To> {
     static Frame build(const PacValues&) { return BareCommand::frame(); }
 };
 
-// No payload; `Self::reset(store)` runs when the frame is built and again on its answer.
+// No payload; `Self::reset(store)` runs when the frame is built and again on its answer, and
+// `Self::records` names what it resets.
 template <class Self, int Com, int Scom>
 struct ResetCommand : CommandCodes<Com, Scom> {
     static Frame build(PacValues& store) {
@@ -106,6 +108,9 @@ struct ZoneCommand : CommandCodes<Com, FirstScom> {
     static Bytes payload(const PacValues& store, int number) { return encodePayload(store, list(number)); }
     static bool applyValues(const Frame& answer, PacValues& store) {
         return decodePayload(answer.data, store, LengthRule::Exact, list(answer.scom - FirstScom + 1));
+    }
+    static void gather(const Frame& frame, PacValues& store, RecordGatherer& gatherer) {
+        list(frame.scom - FirstScom + 1)(store, gatherer);
     }
 
 private:

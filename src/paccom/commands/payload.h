@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <span>
+
 #include "paccom/pac_values.h"
 
 // A command lists its records once, as calls of `carry(record, form...)`. These three read that list.
@@ -46,6 +50,29 @@ struct PayloadReader : Carrier<PayloadReader> {
         std::copy_n(rest.begin(), day.size(), day.begin());
         rest = rest.subspan(day.size());
     }
+};
+
+// Finds the records that a frame carries, by their place in the store. Each one named in `kept` is also
+// copied, so that `restore` can undo what a decoding did to it.
+struct RecordGatherer : Carrier<RecordGatherer> {
+    std::span<const void* const> kept;
+    std::vector<const void*> places;
+
+    void record(auto& record, auto...) { note(record); }
+    void row(DayProgramme& day) { note(day); }
+    void restore() const {
+        for (const auto& undo : undos_) undo();
+    }
+
+private:
+    template <class Item>
+    void note(Item& item) {
+        places.push_back(&item);
+        if (std::ranges::find(kept, &item) != kept.end())
+            undos_.emplace_back([&item, copy = item] { item = copy; });
+    }
+
+    std::vector<std::function<void()>> undos_;
 };
 
 enum class LengthRule { Exact, AtLeast };

@@ -10,6 +10,7 @@ struct SC_RECUP_GENERAL : CommandCodes<CommandCode::Download, 0> {
     static Frame build(const PacValues&, LIEN_COM board) { return frameTo(board, {}, CONTROL::Read); }
     static Bytes payload(const PacValues& store, LIEN_COM board);
     static bool applyValues(const Frame& answer, PacValues& store);
+    static void gather(const Frame& answer, PacValues& store, RecordGatherer& gatherer);
 };
 
 struct SC_RECUP_TRAME2 : ReadCommand<SC_RECUP_TRAME2, CommandCode::Download, 1> {

@@ -101,6 +101,10 @@ struct SC_ENER_PROD_24J : EnergyCommand<7, &PacValues::sEnergieProd24J_III> {};
 // Restarts the partial counters from the controller's clock.
 struct SC_ENER_RAZ : ResetCommand<SC_ENER_RAZ, CommandCode::Energy, 8> {
     static void reset(PacValues& store);
+    static void records(auto& store, auto& carry) {
+        carry(store.sEnergieConsCumul_III);
+        carry(store.sEnergieProdCumul_III);
+    }
 };
 
 }  // namespace kelvio

@@ -5,6 +5,7 @@
 #include "pages/zones/derogation.h"
 #include "pages/zones/programmation.h"
 #include "platform/console.h"
+#include "services/services.h"
 #include "widgets/slider_temperature.h"
 
 namespace kelvio {
@@ -18,14 +19,13 @@ constexpr int coolest = 400, hottest = 650, leastGap = 50;
 }  // namespace
 
 ChauffeEau::ChauffeEau(const Context& context)
-    : ControlPage(context, "CHAUFFE_EAU"_key),
-      isProg_(store().sMode_ECS_III.Mode == HotWaterMode::Programmed),
-      isDerogation_(store().sMode_ECS_III.Exception == ModeException::Override),
-      isLegionnel_(store().sMode_ECS_III.bUserLegionnel == 1),
-      isAppoint_(store().sMode_ECS_III.bUserAppointECS != 0) {
-    getTemps();
+    : ControlPage(context, "CHAUFFE_EAU"_key), answers_(services().writes, store().sMode_ECS_III) {
+    takeHighlights();
     setControls(tiles(), 1, sliders());
     if (mustRead(hotWaterWeek)) read(hotWaterWeek);
+    onUpdate([this] {
+        if (answers_.answered()) takeHighlights();
+    });
 }
 
 std::vector<MenuTile> ChauffeEau::tiles() {
@@ -77,6 +77,15 @@ Control* ChauffeEau::sliders() {
     };
     return column({space(), slider("T_CONSIGNE"_key, SliderColor::Rose, consigne_, moveSetPoint), space(),
                    slider("T_RELANCE"_key, SliderColor::Beige, relance_, moveRestart), space()});
+}
+
+void ChauffeEau::takeHighlights() {
+    const S_MODE_ECS& hotWater = store().sMode_ECS_III;
+    isProg_ = hotWater.Mode == HotWaterMode::Programmed;
+    isDerogation_ = hotWater.Exception == ModeException::Override;
+    isLegionnel_ = hotWater.bUserLegionnel == 1;
+    isAppoint_ = hotWater.bUserAppointECS != 0;
+    getTemps();
 }
 
 // Bounds what is shown, not the record.

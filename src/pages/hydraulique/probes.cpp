@@ -4,6 +4,7 @@
 #include "pages/hydraulique/parts.h"
 #include "pages/kit/kit.h"
 #include "rules/installation.h"
+#include "services/services.h"
 
 namespace kelvio {
 namespace {
@@ -22,7 +23,12 @@ ProbePage::ProbePage(const Context& context, Key title, int numZone)
       numZone_(numZone),
       numSonde_(zone().NumSonde),
       verrouillageConsigne_(zone().bVerrouillageConsigne == 1),
-      resistanceTerminaison_(isTerminated(store(), Bus::Thermostats)) {}
+      resistanceTerminaison_(isTerminated(store(), Bus::Thermostats)),
+      parameters_(services().writes, store().sParam_PAC_III) {
+    onUpdate([this] {
+        if (parameters_.answered()) resistanceTerminaison_ = isTerminated(store(), Bus::Thermostats);
+    });
+}
 
 S_PARAM_ZX& ProbePage::zone() const {
     return workingEntry(store(), numZone_);

@@ -3,6 +3,7 @@
 #include "paccom/records/parameters.h"
 #include "paccom/records/status.h"
 #include "pages/kit/page.h"
+#include "services/outstanding_writes.h"
 
 // The room probe of a zone. Probe numbers are held from 0 and shown from 1.
 namespace kelvio {
@@ -24,6 +25,7 @@ protected:
 
 private:
     bool resistanceTerminaison_;
+    AnswerWatch parameters_;  // the resistor's record
 };
 
 // Pairs a radio probe. Each choice goes out at once and is reported; its outcome shows in the cyclic frames.

@@ -31,7 +31,19 @@ void Screen::announce() {
 }
 
 void Screen::send(Frame frame) {
-    context_.connection.add(DeviceSendTrameEvent{std::move(frame)});
+    OutstandingWrites::Hold hold = services().writes.hold(frame);
+    context_.connection.add(DeviceSendTrameEvent{.trame = std::move(frame), .hold = std::move(hold)});
+}
+
+void Screen::repeat(Frame frame) {
+    repeats_ = true;
+    OutstandingWrites::Hold hold = services().writes.hold(frame);
+    context_.connection.add(
+        DeviceSendTrameEvent{.trame = std::move(frame), .hold = std::move(hold), .repeatOf = this});
+}
+
+void Screen::dropRepeats() {
+    if (repeats_) context_.connection.add(DeviceDropRepeatsEvent{this});
 }
 
 void Screen::push(Screen* screen) {
@@ -84,6 +96,7 @@ void Screen::storeUpdated() {
 
 void Screen::closed() {
     closed_ = true;
+    dropRepeats();
     if (onClose_) onClose_();
 }
 

@@ -32,6 +32,10 @@ public:
     void send(Extra... extra) {
         send(Command::build(store(), extra...));
     }
+    // For a command that the screen sends again at each update: it replaces its copy still queued. Those left
+    // in the queue are dropped by `dropRepeats`, and when the screen closes.
+    void repeat(Frame frame);
+    void dropRepeats();
     template <class Command, class... Extra>
     void announceAndSend(Extra... extra) {
         announce();
@@ -85,6 +89,7 @@ private:
     Action onUpdate_, onClose_;
     QPointer<QWidget> focus_;
     bool closed_ = false;
+    bool repeats_ = false;
 };
 
 }  // namespace kelvio

@@ -35,7 +35,7 @@ PumpDownPage::PumpDownPage(const Context& context, PumpDownStep step, Report<Pum
     const auto chosen = [this, onStepChanged = std::move(onStepChanged)] {
         step_ = started_ ? PumpDownStep::Pumping : PumpDownStep::Stopped;
         onStepChanged(step_);
-        takeTurn();
+        takeTurn(true);
     };
     Control* readings = column({pressureLine("HP410", [this] { return store().i16In_Pression_HP410; }),
                                 pressureLine("BP410", [this] { return store().i16In_Pression_BP410; }),
@@ -48,15 +48,22 @@ PumpDownPage::PumpDownPage(const Context& context, PumpDownStep step, Report<Pum
             ->withMargins(spacings(4), 0));
 
     onValidate([this] { close(); });
-    onUpdate([this] { takeTurn(); });
-    takeTurn();
+    onUpdate([this] { takeTurn(false); });
+    takeTurn(false);
 }
 
-void PumpDownPage::takeTurn() {
+// The technician's choice goes out as it is; each turn of the page's own replaces the copy that it still has
+// in the queue, and a choice or a new step drops what the earlier step has left there.
+void PumpDownPage::takeTurn(bool chosen) {
+    const PumpDownStep from = step_;
     const auto [order, next] = pumpDownTurn(step_, store());
     shownStep_ = std::exchange(step_, next);
-    if (order == PumpDownOrder::Pump) send<SC_TYPE_PUMP_DOWN>();
-    if (order == PumpDownOrder::Stop) send<SC_TYPE_PUMP_DOWN_STOP>();
+    if (chosen || next != from) dropRepeats();
+    if (order == PumpDownOrder::None) return;
+
+    Frame command = order == PumpDownOrder::Pump ? SC_TYPE_PUMP_DOWN::build(store())
+                                                 : SC_TYPE_PUMP_DOWN_STOP::build(store());
+    chosen ? send(std::move(command)) : repeat(std::move(command));
 }
 
 }  // namespace kelvio

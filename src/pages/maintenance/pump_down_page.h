@@ -12,7 +12,7 @@ public:
     PumpDownPage(const Context& context, PumpDownStep step, Report<PumpDownStep> onStepChanged);
 
 private:
-    void takeTurn();
+    void takeTurn(bool chosen);
 
     PumpDownStep step_;
     PumpDownStep shownStep_;  // the one that the last turn started from

@@ -2,10 +2,12 @@
 
 #include "pages/kit/kit.h"
 #include "pages/zones/programmation.h"
+#include "services/services.h"
 
 namespace kelvio {
 
-Piscine::Piscine(const Context& context) : ControlPage(context, "PISCINE"_key) {
+Piscine::Piscine(const Context& context)
+    : ControlPage(context, "PISCINE"_key), answers_(services().writes, store().sMode_Piscine_III) {
     getTemps();
     const auto programmed = [this] { return shown_.Mode == PoolMode::Programmed; };
     const auto threeLevels = live(threeLevels_);
@@ -22,6 +24,9 @@ Piscine::Piscine(const Context& context) : ControlPage(context, "PISCINE"_key) {
                 1, when(programmed, captioned(sliders, "T_CONSIGNE"_key)));
 
     if (const Programme week{ProgrammeKind::Piscine}; mustRead(week)) read(week);
+    onUpdate([this] {
+        if (answers_.answered()) getTemps();
+    });
 }
 
 Control* Piscine::slider(Key name, SliderColor color, int S_MODE_PISCINE::*setPoint, double whenUnset) {

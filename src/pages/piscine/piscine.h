@@ -1,11 +1,13 @@
 #pragma once
 
 #include "pages/zones/control_page.h"
+#include "services/outstanding_writes.h"
 #include "widgets/slider_temperature.h"
 
 namespace kelvio {
 
-// Pool heating. The page reads the records when it opens and after each change made on it.
+// Pool heating. The page reads the records when it opens, after each change made on it and when the heat pump
+// answers one.
 class Piscine final : public ControlPage {
 public:
     explicit Piscine(const Context& context);
@@ -18,6 +20,7 @@ private:
 
     S_MODE_PISCINE shown_;
     bool threeLevels_ = false;
+    AnswerWatch answers_;
 };
 
 }  // namespace kelvio

@@ -25,12 +25,13 @@ Control* ControlPage::captioned(const Controls& sliders, const Text& caption) {
     return column({space(), column(sliders)->withGap(0), space(), paragraph(caption, 1)})->withGap(0);
 }
 
+// The pause is a write put off: no answer changes what it will send.
 void ControlPage::announceAndSendAfterPause(BuildFrame build) {
     announce();
-    debouncer_.run(
-        [&store = store(), connection = QPointer(&context().connection), build = std::move(build)] {
-            if (connection) connection->add(DeviceSendTrameEvent{build(store)});
-        });
+    debouncer_.run([&store = store(), connection = QPointer(&context().connection), build,
+                    hold = services().writes.hold(build(store()))] {
+        if (connection) connection->add(DeviceSendTrameEvent{.trame = build(store), .hold = hold});
+    });
 }
 
 bool ControlPage::mustRead(const Programme& programme) const {

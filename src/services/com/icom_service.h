@@ -62,6 +62,10 @@ public:
 
     // The answer is in the store before `done` runs. Only the serial link honours `noWait`.
     virtual void sendTrame(const Frame& frame, bool noWait = false, Completer<SendResult> done = {}) = 0;
+    // For a frame that a screen sends again at each update: it takes the place of its copy still queued under
+    // the same key, and `dropRepeats` drops whatever still waits under the key.
+    virtual void sendRepeat(const Frame& frame, const void* /*key*/) { sendTrame(frame); }
+    virtual void dropRepeats(const void* /*key*/) {}
 
     StoreStream& getStream() { return values_; }
     StatusStream& getStatusStream() { return status_; }

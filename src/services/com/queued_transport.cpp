@@ -12,6 +12,8 @@ namespace kelvio {
 namespace {
 
 constexpr Millis longestSilence = 10s;
+// An answer later than this after its time-out is taken for a frame sent unasked.
+constexpr Millis lateAnswerLife = 30s;
 
 // The self-update frames fold their control bits into `scom`; a received frame never does.
 int subCommand(const Frame& frame) {
@@ -30,6 +32,13 @@ bool sameKind(const Frame& one, const Frame& other) {
 template <class... Commands>
 bool isOneOf(const Frame& frame) {
     return ((frame.com == Commands::com && frame.scom == Commands::scom) || ...);
+}
+
+// Two boards are asked under the same codes for the download and for the fault history (where the forced
+// command of an outdoor unit shares them): there the source tells whose answer it is.
+bool answers(const Frame& frame, const Frame& request) {
+    const bool shared = isOneOf<SC_RECUP_GENERAL, SC_SAV_HISTO_ERR>(request);
+    return sameCodes(frame, request) && (!shared || frame.source == request.destination);
 }
 
 // The bytes as a list of numbers. Access codes are left out, with the CRC that would give them away.
@@ -68,6 +77,7 @@ void QueuedTransport::shut() {
     endPending(SendResult::NoLink);
     for (Commande& command : queue_) command.end(SendResult::NoLink);
     queue_.clear();
+    overdue_.clear();
 }
 
 void QueuedTransport::disconnect() {
@@ -77,6 +87,19 @@ void QueuedTransport::disconnect() {
 }
 
 void QueuedTransport::sendTrame(const Frame& frame, bool noWait, Completer<SendResult> done) {
+    queue(frame, noWait, std::move(done), nullptr);
+}
+
+void QueuedTransport::sendRepeat(const Frame& frame, const void* key) {
+    queue(frame, false, {}, key);
+}
+
+void QueuedTransport::dropRepeats(const void* key) {
+    std::erase_if(queue_, [key](const Commande& queued) { return queued.repeatOf == key; });
+}
+
+void QueuedTransport::queue(const Frame& frame, bool noWait, Completer<SendResult> done,
+                            const void* repeatOf) {
     if (!linkHeld_) connect(std::nullopt);
     if (!openedAt_) return done.complete(SendResult::NoLink);
 
@@ -88,13 +111,19 @@ void QueuedTransport::sendTrame(const Frame& frame, bool noWait, Completer<SendR
         printBytes(bytes, frame, settings_.enveloped);
     }
     if (noWait && settings_.honoursNoWait) done.complete(SendResult::Done);
-    enqueue({std::move(bytes), {std::move(done)}, frame, clock_.now() + settings_.queueDelay});
+    const Request request = services_.writes.enter(frame);
+    enqueue(
+        {std::move(bytes), {std::move(done)}, frame, clock_.now() + settings_.queueDelay, request, repeatOf});
     wakePump();
 }
 
 void QueuedTransport::enqueue(Commande command) {
-    const auto isReplaced = [&](const Commande& queued) { return sameKind(queued.trame, command.trame); };
-    const auto slot = settings_.supersedes ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
+    const auto isReplaced = [&](const Commande& queued) {
+        return sameKind(queued.trame, command.trame) &&
+               (settings_.supersedes || queued.repeatOf == command.repeatOf);
+    };
+    const bool replaces = settings_.supersedes || command.repeatOf;
+    const auto slot = replaces ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
     if (slot == queue_.end()) return queue_.push_back(std::move(command));
 
     command.completers.insert(command.completers.begin(), slot->completers.begin(), slot->completers.end());
@@ -138,7 +167,9 @@ void QueuedTransport::writeHead() {
 }
 
 void QueuedTransport::endPending(SendResult result) {
-    if (pending_) pending_->end(result);
+    if (!pending_) return;
+    pending_->end(result);
+    if (result == SendResult::Timeout) overdue_.push_back({pending_->trame, pending_->request, clock_.now()});
     pending_.reset();
 }
 
@@ -154,7 +185,7 @@ void QueuedTransport::receive(const Frame& frame) {
     // An earlier frame of the same read may have ended the link.
     if (!openedAt_) return;
 
-    const bool isAnswer = pending_ && sameCodes(frame, pending_->trame);
+    const bool isAnswer = pending_ && answers(frame, pending_->trame);
     if (settings_.logsReceiving) {
         // An answer is named as it was asked for, with the control bits of a self-update frame.
         const Frame& named = isAnswer ? pending_->trame : frame;
@@ -163,10 +194,25 @@ void QueuedTransport::receive(const Frame& frame) {
     }
     // Taken out first, because dispatching a frame can send another or end the link.
     std::optional<Commande> answered = isAnswer ? std::exchange(pending_, std::nullopt) : std::nullopt;
-    const bool accepted = services_.dispatch(frame);
+    const bool accepted = services_.dispatch(frame, answeredBy(frame, answered));
     if (!answered) return;
     if (frame.data.empty()) return answered->end(SendResult::EmptyAnswer);
     answered->end(accepted ? SendResult::Done : SendResult::RefusedAnswer);
+}
+
+// Codes alone cannot tell a late answer from that of the pending command, so the frame is taken for the
+// answer to the older one, which keeps more records. It is the late answer for certain only when nothing is
+// pending.
+std::optional<QueuedTransport::Request> QueuedTransport::answeredBy(const Frame& frame,
+                                                                    const std::optional<Commande>& answered) {
+    std::erase_if(overdue_, [&](const Overdue& late) { return olderThan(late.since, lateAnswerLife); });
+    const auto late =
+        std::ranges::find_if(overdue_, [&](const Overdue& late) { return answers(frame, late.trame); });
+    if (late == overdue_.end()) return answered ? std::optional(answered->request) : std::nullopt;
+
+    const Request request = late->request;
+    if (!answered) overdue_.erase(late);
+    return request;
 }
 
 void QueuedTransport::watch() {

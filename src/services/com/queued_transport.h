@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "services/com/icom_service.h"
+#include "services/outstanding_writes.h"
 
 namespace kelvio {
 
@@ -32,6 +33,8 @@ public:
 
     void disconnect() override;
     void sendTrame(const Frame& frame, bool noWait = false, Completer<SendResult> done = {}) override;
+    void sendRepeat(const Frame& frame, const void* key) override;
+    void dropRepeats(const void* key) override;
 
 protected:
     QueuedTransport(Services& services, const LinkSettings& settings);
@@ -50,24 +53,36 @@ protected:
     bool linkHeld_ = false;  // open or shut; without one, a send first calls `connect`
 
 private:
+    using Request = OutstandingWrites::Request;
+
     struct Commande {
         Bytes bytes;
         std::vector<Completer<SendResult>> completers;  // its own, and those of the commands it replaced
         Frame trame;
         Millis readyAt;
+        Request request;
+        const void* repeatOf = nullptr;
 
         void end(SendResult result);
+    };
+    // A command whose answer did not come in time, and may still come.
+    struct Overdue {
+        Frame trame;
+        Request request;
+        Millis since;
     };
 
     virtual void write(ByteView bytes) = 0;
     virtual void closeLink() = 0;
     virtual void expire() = 0;
 
+    void queue(const Frame& frame, bool noWait, Completer<SendResult> done, const void* repeatOf);
     void enqueue(Commande command);
     void wakePump();
     void pump();
     bool mayWrite() const;
     void writeHead();
+    std::optional<Request> answeredBy(const Frame& frame, const std::optional<Commande>& answered);
     void watch();
     bool olderThan(const std::optional<Millis>& time, Millis age) const;
 
@@ -75,6 +90,7 @@ private:
     Clock& clock_;
     std::deque<Commande> queue_;
     std::optional<Commande> pending_;
+    std::deque<Overdue> overdue_;  // the oldest first
     std::optional<Millis> openedAt_, lastSend_, lastReceive_;
     Timer pump_, watchdog_;
 };

@@ -1,4 +1,5 @@
 #include "pages/access/code_change_pages.h"
+#include "pages/installation/distributor_logo.h"
 #include "support/hex.h"
 #include "support/ui/app.h"
 
@@ -48,6 +49,23 @@ TEST(CodeChange, TheMaintenanceCodeLeadsToANewMenu) {
     EXPECT_EQ(app.page(), "MaintenancePage");
     app.back();
     EXPECT_EQ(app.page(), "ModifCodeMaintPage");
+}
+
+TEST(CodeChange, AnEarlierAnswerOfTheInstallationRecordLeavesANewCode) {
+    App app = connected();
+    app.heatPump.answerDelay = 1500ms;
+    app.open<GestionLogoPage>().type("HMX9053").key(Qt::Key_Return).wait(200ms);
+    app.open<ModifCodeInstallPage>().type("4321").key(Qt::Key_Return).wait(1600ms);
+    // The logo's answer has come, the installer code's has not.
+    EXPECT_EQ(app.store().sInstall_PAC_III.auc8PW_Installateur, str2Uint8<4>("4321"));
+    app.open<ModifCodeMaintPage>().type("8765").key(Qt::Key_Return).wait(10s);
+
+    for (const PacValues* values : {&app.store(), &app.controller()}) {
+        const S_INSTALL_PAC& installation = values->sInstall_PAC_III;
+        EXPECT_EQ(installation.auc8PW_Installateur, str2Uint8<4>("4321"));
+        EXPECT_EQ(installation.auc8PW_Maintenance, str2Uint8<4>("8765"));
+        EXPECT_EQ(installation.CodeLogoClient, str2Uint8<15>("HMX9053      \0\0"));
+    }
 }
 
 TEST(CodeChange, ACodeThatIsShortOrDoesNotFitItsBytesIsRefused) {

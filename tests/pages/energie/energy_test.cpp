@@ -209,5 +209,18 @@ TEST(EnergyCounters, TheResetRestartsBothPartialCountsOnlyOnYes) {
                 AllOf(HasSubstr("0 0 0 0 0 0 2 4 6 8 10"), HasSubstr("15/3/2026")));
 }
 
+TEST(EnergyCounters, TheOpeningReadAnsweredAfterTheResetBringsNoOldTotalBack) {
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late);
+        App app = connected();
+        ASSERT_GT(app.controller().sEnergieConsCumul_III.u32ChaudPartiel, 0);
+        late ? app.heatPump.spoilAnswer(Fault::Late) : void(app.heatPump.answerDelay = 1500ms);
+        app.open<CumulPage>(true).previous("PERIODE").tap("RAZ").tap("YES").validate().wait(10s);
+        EXPECT_THAT(app.sent(), ElementsAre(IsFrame(18, 3), IsFrame(18, 8, IsEmpty())));
+        EXPECT_EQ(app.store().sEnergieConsCumul_III.u32ChaudPartiel, 0);
+        EXPECT_THAT(app.update().texts().join(' ').toStdString(), HasSubstr("0 0 0 0 0 0 2 4 6 8 10"));
+    }
+}
+
 }  // namespace
 }  // namespace kelvio

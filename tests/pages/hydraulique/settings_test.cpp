@@ -55,6 +55,15 @@ TEST_F(Settings, ARadioProbeIsPairedAndItsReceptionFollowed) {
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
+TEST_F(Settings, ARefusedTerminationIsShownOff) {
+    arrange([](PacValues& values) { values.sParam_PAC_III.bConfigThermostats120R = 0; });
+    app.open<SondeRFPage>(1, [](bool) {});
+    app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("RESISTANCE_TERMINAISON").tap("YES").validate();
+    EXPECT_THAT(app.sent(), ElementsAre(IsFrame(19, 14)));
+    EXPECT_EQ(app.update().valueOf("RESISTANCE_TERMINAISON"), "OFF");
+}
+
 TEST_F(Settings, AModbusProbeTellsItsAddressAndWaitsForTheZone) {
     zones[2].AdresseSonde = 2;
     app.open<SondeModbusPage>(2).next("NUMERO_DE_SONDE_MODBUS", 9);

@@ -344,6 +344,21 @@ TEST(Circulators, ARelayMeansFullSpeed) {
     EXPECT_THAT(app.sent(), framesAre(before, {{19, 14, {{9, 0x4E}}}}));
 }
 
+TEST(InstallerSettings, AnAnswerToAnEarlierPageNeverUndoesALaterOne) {
+    App app = installation();
+    app.heatPump.answerDelay = 1500ms;
+    go(app, {"WATTMETRE"}).choose("WATTMETRE_PULS", "Mono 1000").validate().wait(200ms);
+    go(app, {pool}).tap("PISCINE_OPTION", "NO").validate().wait(1600ms);
+    // The wattmeter's answer has come, the pool's has not.
+    go(app, {"PARAMETRES_PRIMAIRE"}).tap("MARCHE_FORCEE_CIRCULATEUR", "YES").validate().wait(10s);
+
+    for (const PacValues* values : {&app.store(), &app.controller()}) {
+        EXPECT_EQ(values->sOption_PAC_III.CoeffComptagePW, WattmeterType::SinglePhase1000);
+        EXPECT_EQ(values->sOption_PAC_III.Piscine, 0);
+        EXPECT_EQ(values->sParam_PAC_III.bCirculateurPrimaireForce, 1);
+    }
+}
+
 TEST(Wattmeter, ANewOneIsThreePhaseUnlessToldOtherwise) {
     App app = installation(Model::Torix, [](PacValues& pump) { pump.sOption_PAC_III.CoeffComptagePW = 0; });
     go(app, {"WATTMETRE"}).tap("YES").validate();

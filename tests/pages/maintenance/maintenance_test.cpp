@@ -107,6 +107,18 @@ TEST(HistoryReset, ClearsAtOnceButOnlyOnYes) {
     EXPECT_THAT(app.sent(), ElementsAre(IsFrame(19, 16)));
 }
 
+TEST(HistoryReset, TheMenusReadAnsweredAfterItBringsNoFaultBack) {
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late);
+        App app = connected();
+        app.controller().sHistoErreur_III.au16Erreurs[0] = 12;
+        late ? app.heatPump.spoilAnswer(Fault::Late) : void(app.heatPump.answerDelay = 1500ms);
+        app.open<MaintenancePage>().tap("RAZ_HISTO_ERREUR").tap("YES").validate().wait(10s);
+        EXPECT_THAT(app.sent(), ElementsAre(IsFrame(22, 0), IsFrame(19, 16)));
+        EXPECT_THAT(rows(app.open<HistoriqueDefautsPage>()), IsEmpty());
+    }
+}
+
 TEST(TimeDelayBypass, SendsYesAndOnlyRemembersNo) {
     App app = connected();
     app.open<ShuntTempoPage>().tap("YES").validate();

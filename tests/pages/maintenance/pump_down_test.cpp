@@ -84,6 +84,27 @@ TEST_F(PumpDownProcedure, GoesOnUnderTheAlarmList) {
     EXPECT_THAT(secondAt(10), IsEmpty()) << "coming back into view sends nothing";
 }
 
+TEST_F(PumpDownProcedure, RepeatsDoNotPileUpBehindLostAnswers) {
+    const auto secondsAt = [this](int lowPressure, int seconds) {
+        std::vector<int> orders;
+        for (int second = 0; second < seconds; ++second)
+            std::ranges::copy(secondAt(lowPressure), back_inserter(orders));
+        return orders;
+    };
+    secondAt(85);
+    app.heatPump.answers = false;
+    app.tap("YES");
+    secondsAt(85, 12);
+    app.tap("NO");
+    // At most the command already written, then the stop.
+    EXPECT_THAT(secondsAt(85, 20), ElementsAre(stop, stop, stop, stop));
+
+    app.tap("YES");
+    secondsAt(85, 12);
+    app.back();
+    EXPECT_THAT(secondsAt(85, 20), IsEmpty());
+}
+
 TEST_F(PumpDownProcedure, PaintingResizingAndLeavingSendNothing) {
     app.tap("YES");
     secondAt(85);

@@ -98,6 +98,23 @@ TEST_F(FactoryFlow, Solvara) {
     start("SOLVARA", "15 00 00 00 00");
 }
 
+TEST_F(FactoryFlow, OnASlowLinkTheFirstModelFramesAnswerLeavesTheLaterChoices) {
+    app.openRoute(route::factory).sent();
+    menu = &app.top();
+    app.heatPump.answerDelay = 1500ms;
+    app.tap("CONFIGURATION_USINE").choose("PAC", "woxRUN IV").validate();
+    app.type("AB2601é004217").validate();
+    app.next("PUISSANCE_PAC", 8).next("NOMBRE_COMPRESSEURS").validate();
+    // The first model frame's answer, with one compressor, has come by now.
+    app.wait(2s).choose("FLUIDE_C1", "R290").validate().wait(10s);
+    app.validate().wait(2s);
+    app.sent();
+
+    EXPECT_EQ(app.store().sModele_PAC_III.nbCompresseur, Compressors::Two);
+    EXPECT_EQ(app.store().sModele_PAC_III, app.controller().sModele_PAC_III);
+    EXPECT_EQ(app.controller().sModele_PAC_III.Gaz_C2, app.controller().sModele_PAC_III.Gaz_C1);
+}
+
 TEST(ModelChoice, BorelixStartsAgainWithItsModelAndOtherCodesAreKept) {
     App app = connected({.model = Model::GroundSource});
     S_MODELE_PAC& model = app.store().sModele_PAC_III;

@@ -1,6 +1,7 @@
 #include "pages/chauffe_eau/chauffe_eau.h"
 #include "pages/piscine/piscine.h"
 #include "pages/zones/controls.h"
+#include "support/fake_answers.h"
 #include "support/hex.h"
 #include "widgets/track.h"
 
@@ -79,11 +80,40 @@ TEST_F(HotWater, TheSlidersKeepFiveDegreesApartAndShareOneFrame) {
                 ElementsAre(IsWrite(16, 9, hex("00 00 00 00 F4 01 00 00 90 01 00 00 00 00 00 00"))));
 }
 
+TEST_F(HotWater, TheTopUpsAnswerInTheSlidersPauseLeavesWhatItWillSend) {
+    open();
+    std::vector<Frame> answers;
+    app.heatPump.intercept = [&](const Frame& request) {
+        answers.push_back(answerTo(request, app.controller()));
+        return true;
+    };
+    app.tap("APPOINT_ECS").wait(150ms).tap("T_CONSIGNE", "AUGMENTER").wait(100ms);
+    ASSERT_EQ(answers.size(), 1u);
+    app.heatPump.send(answers[0]);
+    app.wait(400ms);
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 9, hex("00 01 00 00 F5 01 00 00 C2 01 00 00 00 00 00 00")),
+                            IsWrite(16, 9, hex("00 01 00 00 F6 01 00 00 C2 01 00 00 00 00 00 00"))));
+    EXPECT_EQ(slidersOf(app), "50.2°c | 45.0°c");
+}
+
 TEST_F(HotWater, SetPointsOutOfRangeAreBoundedOnTheSlidersOnly) {
     mode.i16Consigne_ECS_Normal = 420;
     mode.i16Consigne_ECS_Relance = 630;
     EXPECT_EQ(slidersOf(open()), "45.0°c | 60.0°c");
     EXPECT_EQ(mode.i16Consigne_ECS_Normal, 420);
+}
+
+TEST_F(HotWater, ARefusedChangeShowsWhatTheHeatPumpKept) {
+    open();
+    for (int refusals = 0; refusals < 4; ++refusals) app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("AUTO_PROG_ECS").validate().tap("CYCLE_ANTILEGIONNEL").tap("YES").validate();
+    app.tap("T_CONSIGNE", "AUGMENTER").tap("T_CONSIGNE", "AUGMENTER").wait(500ms);
+    EXPECT_EQ(slidersOf(app), "50.3°c | 45.0°c");
+    app.sent();
+    EXPECT_EQ(tilesOf(app.update()), "!Arret Prog_ECS Derogation_ECS Anti_Legionel Appoint_Elec");
+    EXPECT_EQ(slidersOf(app), "50.1°c | 45.0°c");
+    EXPECT_EQ(mode, app.controller().sMode_ECS_III);
 }
 
 struct Pool : testing::Test {
@@ -120,6 +150,25 @@ TEST_F(Pool, ThreeLevelsStartFromTheirDefaultsAndShareOneFrame) {
     app.back().tap("NIVEAU_REDUIT", "AUGMENTER").tap("NIVEAU_CONFORT", "DIMINUER").back().wait(500ms);
     EXPECT_THAT(app.sent(),
                 ElementsAre(IsWrite(16, 10, hex("02 00 97 00 C2 01 F9 00 00 00 00 00 00 00 00 00"))));
+}
+
+TEST_F(Pool, ARefusedChangeShowsWhatTheHeatPumpKept) {
+    comfort = 0;
+    mode.Mode = PoolMode::Programmed;
+    mode.i16Consigne_Piscine_Normal = 250;
+    app.controller().sMode_Piscine_III = mode;
+    app.open<Piscine>().sent();
+    app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("NIVEAU_NORMAL", "AUGMENTER").wait(500ms);
+    EXPECT_EQ(slidersOf(app), "25.1°c");
+    app.sent();
+    EXPECT_EQ(slidersOf(app.update()), "25.0°c");
+
+    app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("ARRET");
+    app.sent();
+    EXPECT_EQ(tilesOf(app.update()), "Arret +Prog_Pisc");
+    EXPECT_EQ(mode.Mode, PoolMode::Programmed);
 }
 
 }  // namespace

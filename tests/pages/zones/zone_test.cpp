@@ -4,6 +4,7 @@
 #include "pages/zones/controls.h"
 #include "pages/zones/derogation.h"
 #include "pages/zones/multi_zones.h"
+#include "support/fake_answers.h"
 #include "support/hex.h"
 
 namespace kelvio {
@@ -112,6 +113,67 @@ TEST_F(Zone, ABurstOfChangesIsOneFrameEvenAfterThePageHasClosed) {
                 ElementsAre(IsWrite(16, 2, hex("02 00 B8 00 CD 00 D8 00 00 00 78 00 DC 00 00 00"))));
 }
 
+TEST_F(Zone, AnAnswerInTheSlidersPauseLeavesWhatItWillSend) {
+    parameters.TypeThermostat = ThermostatType::Radio;
+    open();
+    std::vector<Frame> answers;
+    app.heatPump.intercept = [&](const Frame& request) {
+        answers.push_back(answerTo(request, app.controller()));
+        return true;
+    };
+    const auto answer = [&] {
+        ASSERT_FALSE(answers.empty());
+        app.heatPump.send(answers.back());
+        settle();
+    };
+    app.tap("FROID").wait(50ms).tap("NIVEAU_NORMAL", "AUGMENTER").wait(200ms);
+    answer();
+    app.wait(350ms);
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 2, hex("03 00 B9 00 CD 00 D7 00 00 00 78 00 DC 00 00 00")),
+                            IsWrite(16, 2, hex("03 00 B9 00 CE 00 D7 00 00 00 78 00 DC 00 00 00"))));
+    answer();
+
+    // The slider's own earlier frame, answered in the pause of a second change.
+    app.tap("NIVEAU_NORMAL", "AUGMENTER").wait(520ms).tap("NIVEAU_NORMAL", "AUGMENTER").wait(150ms);
+    answer();
+    app.wait(500ms);
+    EXPECT_EQ(mode.i16Consigne_Tint_Normal, 208);
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 2, hex("03 00 B9 00 CF 00 D7 00 00 00 78 00 DC 00 00 00")),
+                            IsWrite(16, 2, hex("03 00 B9 00 D0 00 D7 00 00 00 78 00 DC 00 00 00"))));
+    answer();
+    EXPECT_EQ(mode.i16Consigne_Tint_Normal, 208);
+}
+
+TEST_F(Zone, ADownloadInTheSlidersPauseLeavesWhatItWillSend) {
+    parameters.TypeThermostat = ThermostatType::Radio;
+    open().tap("NIVEAU_NORMAL", "AUGMENTER");
+    app.controller().cyclRegT1.sStatutPac.ModifConfig = 1;
+    app.controller().sParam_Zx_III[2].u8NomZone[0] = 'b';
+    app.update();
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsRead(6, 0), IsRead(6, 0), IsRead(6, 1),
+                            IsWrite(16, 2, hex("01 00 B9 00 CE 00 D7 00 00 00 78 00 DC 00 00 00"))));
+    EXPECT_EQ(mode.i16Consigne_Tint_Normal, 206);
+    EXPECT_EQ(parameters.u8NomZone[0], 'b');
+}
+
+TEST_F(Zone, ALateAnswerLeavesTheModeChosenAfterIt) {
+    open();
+    app.heatPump.spoilAnswer(Fault::Late);
+    app.tap("CHAUD").wait(6s).tap("FROID").wait(4s);
+    EXPECT_EQ(app.controller().sMode_Zx_III[2].Mode, ZoneMode::Cooling);
+    EXPECT_EQ(mode.Mode, ZoneMode::Cooling);
+    EXPECT_THAT(tilesOf(app.update()), testing::HasSubstr("+Mode_Froid"));
+    app.sent();
+
+    parameters.TypeThermostat = ThermostatType::Radio;
+    app.update().tap("NIVEAU_NORMAL", "AUGMENTER");
+    EXPECT_THAT(app.sent(),
+                ElementsAre(IsWrite(16, 2, hex("03 00 B9 00 CE 00 D7 00 00 00 78 00 DC 00 00 00"))));
+}
+
 TEST_F(Zone, APendingSetPointIsDroppedWithTheLink) {
     open().tap("AUGMENTER");
     app.context().connection.add(DeviceDisconnectEvent{});
@@ -130,6 +192,16 @@ TEST_F(Zone, ProgrammesAreReadWhileMondayIsBlankTheOneInUseFirst) {
     EXPECT_THAT(app.open<ZonePage>(2).sent(), ElementsAre(IsRead(17, 10), IsRead(17, 2)));
     EXPECT_THAT(app.open<ZonePage>(2).sent(), IsEmpty());
     EXPECT_THAT(app.open<ZonePage>(0, true).sent(), ElementsAre(IsRead(17, 16), IsRead(17, 17)));
+}
+
+TEST_F(Zone, TheOpeningReadOfTheWeekAnsweredLateLeavesTheWeekEditedSince) {
+    app.store().au8ProgChaudZX_III[2] = {};
+    app.heatPump.spoilAnswer(Fault::Late);
+    app.open<ZonePage>(2).tap("AUTO_PROG").tap("MARDI_SHORT").tap("EDITER").tap("04:00 - 08:00");
+    app.validate().validate().wait(10s);
+    const WeekProgramme& week = app.store().au8ProgChaudZX_III[2];
+    EXPECT_EQ(week[1], (DayProgramme{0, 0, 0, 0, 85, 85, 85, 85}));
+    EXPECT_EQ(week, app.controller().au8ProgChaudZX_III[2]);
 }
 
 TEST(EmbeddedZone, ReadsItsProgrammesAtEveryOpening) {
