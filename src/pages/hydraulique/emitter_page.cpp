@@ -35,11 +35,14 @@ S_PARAM_ZX& EmitterPage::record() const {
     return workingEntry(store(), entry_);
 }
 
-Control* EmitterPage::emitterList(const Text& title, const std::vector<int>& emitters) {
+Control* EmitterPage::emitterList(const Text& title, const std::vector<int>& emitters, Action chosen) {
     Items items;
     for (const int emitter : emitters) items.push_back({emitter, emitterName(emitter)});
-    return list(title, {[this] { return editor_.emitter(); }, [this](int chosen) { editor_.choose(chosen); }},
-                items);
+    const auto choose = [this, chosen = std::move(chosen)](int emitter) {
+        editor_.choose(emitter);
+        if (chosen) chosen();
+    };
+    return list(title, {[this] { return editor_.emitter(); }, choose}, items);
 }
 
 Control* EmitterPage::waterLawButton() {

@@ -14,7 +14,8 @@ protected:
 
     S_PARAM_ZX& record() const;
 
-    Control* emitterList(const Text& title, const std::vector<int>& emitters);
+    // `chosen` is told of the installer's choice, once the editor has it.
+    Control* emitterList(const Text& title, const std::vector<int>& emitters, Action chosen = {});
     Control* waterLawButton();
     Control* renameButton(Key text);
     // "CHAUD" and "FROID", each green while its mode is on.
