@@ -35,14 +35,11 @@ S_PARAM_ZX& EmitterPage::record() const {
     return workingEntry(store(), entry_);
 }
 
-Control* EmitterPage::emitterList(const Text& title, const std::vector<int>& emitters, Action chosen) {
+Control* EmitterPage::emitterList(const Text& title, const std::vector<int>& emitters) {
     Items items;
     for (const int emitter : emitters) items.push_back({emitter, emitterName(emitter)});
-    const auto choose = [this, chosen = std::move(chosen)](int emitter) {
-        editor_.choose(emitter);
-        if (chosen) chosen();
-    };
-    return list(title, {[this] { return editor_.emitter(); }, choose}, items);
+    return list(title, {[this] { return editor_.emitter(); }, [this](int chosen) { editor_.choose(chosen); }},
+                items);
 }
 
 Control* EmitterPage::waterLawButton() {

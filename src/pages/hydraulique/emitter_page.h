@@ -14,8 +14,7 @@ protected:
 
     S_PARAM_ZX& record() const;
 
-    // `chosen` is told of the installer's choice, once the editor has it.
-    Control* emitterList(const Text& title, const std::vector<int>& emitters, Action chosen = {});
+    Control* emitterList(const Text& title, const std::vector<int>& emitters);
     Control* waterLawButton();
     Control* renameButton(Key text);
     // "CHAUD" and "FROID", each green while its mode is on.

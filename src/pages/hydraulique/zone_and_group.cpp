@@ -13,9 +13,7 @@ constexpr int fastestQuietFan = 70;  // %
 }  // namespace
 
 ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone)
-    : ZoneEmitterPage(context, numZone),
-      emitters_(offeredEmitters(store(), numZone)),
-      wanted_(editor_.emitter()) {
+    : ZoneEmitterPage(context, numZone), emitters_(offeredEmitters(store(), numZone)) {
     record().RattachementCassette = Attachment::Autonomous;
     settleEmitter();
     announce();
@@ -32,9 +30,8 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
     for (const std::vector<int>& emitters : {std::vector<int>{EmitterType::Floor},
                                              {EmitterType::Floor, EmitterType::FanCoil},
                                              allZoneEmitters()}) {
-        emitterLists.push_back(
-            when([this, emitters] { return emitters_ == emitters; },
-                 emitterList("TYPE_EMETTEUR_ZONE"_key, emitters, [this] { wanted_ = editor_.emitter(); })));
+        emitterLists.push_back(when([this, emitters] { return emitters_ == emitters; },
+                                    emitterList("TYPE_EMETTEUR_ZONE"_key, emitters)));
     }
     setContent(columns(
         {probeControls(), keepingPlace(hasCirculator, circulatorButton(*this, numZone)),
@@ -52,19 +49,10 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
 }
 
 void ConfigurationZonePage::settleEmitter() {
-    if (hasTwoDirectZones(store())) {
-        editor_.forceFloor();
-        wanted_ = editor_.emitter();
-    }
+    if (hasTwoDirectZones(store())) editor_.forceFloor();
     emitters_ = offeredEmitters(store(), entry_, emitters_);
-    const auto offered = [this](int emitter) { return std::ranges::count(emitters_, emitter) != 0; };
-    // While the installer's emitter is not offered the list shows its first, and what is shown is what is
-    // sent.
-    if (offered(wanted_)) {
-        if (editor_.emitter() != wanted_) editor_.choose(wanted_);
-    } else if (!offered(editor_.emitter())) {
-        editor_.choose(emitters_.front());
-    }
+    // The list shows its first emitter while the installer's is ruled out, and what is shown is what is sent.
+    editor_.offer(emitters_);
 }
 
 GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool> report)

@@ -14,7 +14,6 @@ private:
     void settleEmitter();
 
     std::vector<int> emitters_;
-    int wanted_;  // the installer's own emitter, which comes back whenever zone 1 allows it
 };
 
 // Water group A or B. It goes out with the wizard.
