@@ -18,6 +18,11 @@ S_PARAM_ZX& EmitterEditor::record() const {
 }
 
 void EmitterEditor::choose(int emitter) {
+    setAside_.reset();
+    take(emitter);
+}
+
+void EmitterEditor::take(int emitter) {
     emitter_ = emitter;
     law_ = Law::Reset;
     if (!askedWater_) askedWater_ = record().u4ConsigneTeauFroid;
@@ -29,10 +34,25 @@ void EmitterEditor::inherit(int emitter) {
 }
 
 void EmitterEditor::forceFloor() {
+    setAside_.reset();
     if (emitter_ == EmitterType::Floor) return;
     emitter_ = EmitterType::Floor;
     resetToFloor(record());
     savedLaw_ = record().u8LoiDeau;
+}
+
+void EmitterEditor::offer(const std::vector<int>& offered) {
+    const auto isOffered = [&offered](int emitter) { return std::ranges::count(offered, emitter) != 0; };
+    if (setAside_ && isOffered(setAside_->emitter)) {
+        emitter_ = setAside_->emitter;
+        cooling_ = setAside_->cooling;
+        askedWater_ = setAside_->askedWater;
+        law_ = setAside_->law;
+        setAside_.reset();
+    } else if (!isOffered(emitter_)) {
+        if (!setAside_) setAside_ = Choice{emitter_, cooling_, askedWater_, law_};
+        take(offered.front());
+    }
 }
 
 bool EmitterEditor::mayCool() const {
@@ -44,6 +64,7 @@ int EmitterEditor::coolingWater() const {
 }
 
 void EmitterEditor::coolingValidated(bool cooling) {
+    setAside_.reset();
     cooling_ = cooling;
     askedWater_ = record().u4ConsigneTeauFroid;
     writeCoolingWater();
@@ -61,6 +82,7 @@ bool EmitterEditor::startLawEditing() {
 }
 
 void EmitterEditor::lawValidated(const WaterLawPoints& law) {
+    setAside_.reset();
     savedLaw_ = law;
     law_ = Law::Stored;
     if (emitter_ == EmitterType::Radiator) record().bModeFroid = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "paccom/records/parameters.h"
 
@@ -22,6 +23,10 @@ public:
     void inherit(int emitter);
     // Unlike a choice, this reaches the record at once and is not undone by leaving.
     void forceFloor();
+    // What the installation allows now. An emitter that it rules out is set aside, with its law and cooling,
+    // for the first that it offers, and comes back once it is offered again. A choice, or a law or cooling
+    // validated for the emitter shown, drops it.
+    void offer(const std::vector<int>& offered);
 
     bool mayCool() const;
     bool cooling() const { return cooling_; }
@@ -45,7 +50,15 @@ public:
 private:
     enum class Law { Stored, Reset, Default };
 
+    struct Choice {
+        int emitter;
+        bool cooling;
+        std::optional<int> askedWater;
+        Law law;
+    };
+
     S_PARAM_ZX& record() const;
+    void take(int emitter);
     void writeCoolingWater();
 
     PacValues& store_;
@@ -55,6 +68,7 @@ private:
     std::optional<int> askedWater_;  // as the record counts it; none until the emitter or the water is edited
     WaterLawPoints savedLaw_;
     Law law_ = Law::Stored;
+    std::optional<Choice> setAside_;
 };
 
 }  // namespace kelvio

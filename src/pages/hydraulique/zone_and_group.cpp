@@ -51,8 +51,8 @@ ConfigurationZonePage::ConfigurationZonePage(const Context& context, int numZone
 void ConfigurationZonePage::settleEmitter() {
     if (hasTwoDirectZones(store())) editor_.forceFloor();
     emitters_ = offeredEmitters(store(), entry_, emitters_);
-    // The list then shows its first emitter, and what is shown is what is sent.
-    if (std::ranges::count(emitters_, editor_.emitter()) == 0) editor_.choose(emitters_.front());
+    // The list shows its first emitter while the installer's is ruled out, and what is shown is what is sent.
+    editor_.offer(emitters_);
 }
 
 GroupeDeauPage::GroupeDeauPage(const Context& context, int numZone, Report<bool> report)

@@ -55,10 +55,12 @@ bool ConfigZonePage::isDucted() const {
     return editor_.emitter() == EmitterType::Ducted;
 }
 
+// Behind a group any emitter is the group's; a zone of its own shows the first of its list while its emitter
+// is no zone's own, and what is shown is what is sent.
 void ConfigZonePage::settleEmitter() {
-    // The list then shows its first emitter, and what is shown is what is sent.
-    const std::vector<int> own = allZoneEmitters();
-    if (!inGroup() && std::ranges::count(own, editor_.emitter()) == 0) editor_.choose(own.front());
+    using namespace EmitterType;
+    editor_.offer(inGroup() ? std::vector<int>{Floor, FanCoil, Radiator, Ducted, SubStation}
+                            : allZoneEmitters());
 }
 
 Controls ConfigZonePage::leftColumn() {

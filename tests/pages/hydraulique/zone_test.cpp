@@ -101,6 +101,19 @@ TEST_F(Zone, TheSecondZoneFollowsTheFirstZoneThatADownloadBrings) {
     EXPECT_EQ(heatPump.sParam_Zx_III[1].u8LoiDeau, floorLaw);
 }
 
+TEST_F(Zone, TheSecondZoneGetsTheInstallersEmitterBackWhenTheFirstAllowsItAgain) {
+    arrange([](PacValues& values) { values.sParam_Zx_III[0].TypeEmmetteur = Radiator; });
+    openWizard(2).tap("Chambres").choose("TYPE_EMETTEUR_ZONE", "RADIATEUR");
+    for (const auto& [first, shown] : {std::pair{FanCoil, "PLANCHER"}, {Radiator, "RADIATEUR"}}) {
+        download([emitter = first](PacValues& values) { values.sParam_Zx_III[0].TypeEmmetteur = emitter; });
+        EXPECT_EQ(app.valueOf("TYPE_EMETTEUR_ZONE"), app.words(shown)) << first;
+    }
+    app.validate();
+    app.sent();
+    EXPECT_EQ(heatPump.sParam_Zx_III[1].TypeEmmetteur, Radiator);
+    EXPECT_EQ(heatPump.sParam_Zx_III[1].u8LoiDeau, radiatorLaw);
+}
+
 TEST_F(Zone, ADirectInstallationThatADownloadBringsHeatsBothZonesByTheFloor) {
     for (const int zone : {0, 1}) {
         arrange([](PacValues& values) {

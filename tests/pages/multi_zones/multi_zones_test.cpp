@@ -221,6 +221,23 @@ TEST_F(MultiZone, AZoneBehindAGroupThatADownloadTurnsIntoASubStationChoosesItsOw
                 ElementsAre(app.words("PLANCHER"), app.words("VENTILO_CONVECT"), app.words("RADIATEUR")));
 }
 
+TEST_F(MultiZone, AZoneWhoseGroupIsASubStationOnlyForAWhileGetsTheGroupsEmitterBack) {
+    arrange([](PacValues& values) {
+        values.sParam_Zx_III[8].bGroupeActif = values.sParam_Zx_III[0].RattachementCassette = 1;
+        values.sParam_Zx_III[8].TypeEmmetteur = values.sParam_Zx_III[0].TypeEmmetteur = Ducted;
+    });
+    openZonesOfGroups().tap("Salon");
+    const QString groupEmitter = named("TYPE_EMETTEUR_ZONE", app.words("RATTACHEMENT_GROUPE"));
+    for (const auto& [group, shown] : {std::pair{SubStation, "PLANCHER"}, {Ducted, "GAINABLE"}}) {
+        download([emitter = group](PacValues& values) { values.sParam_Zx_III[8].TypeEmmetteur = emitter; });
+        EXPECT_EQ(app.valueOf(group == Ducted ? groupEmitter : "TYPE_EMETTEUR_ZONE"), app.words(shown))
+            << group;
+        EXPECT_EQ(app.has("GESTION_REGISTRE"), group == Ducted) << group;
+    }
+    app.validate();
+    EXPECT_EQ(zones[0].TypeEmmetteur, Ducted);
+}
+
 TEST_F(MultiZone, AFloorIsNotCooledBelowSeventeenDegrees) {
     zones[0].u4ConsigneTeauFroid = 2;
     openWizard(3).tap("PARAMETRAGE_ZONES_INDEPENDANTES").tap("Salon").tap("FROID");
