@@ -36,11 +36,14 @@ bool failedToWrite(const QString& path, const QString& reason) {
     return false;
 }
 
-bool openForWriting(QFile& file, QIODevice::OpenMode mode) {
+bool openForWriting(QFile& file, QIODevice::OpenMode mode,
+                    std::optional<QFile::Permissions> permissions = std::nullopt) {
     const QString path = file.fileName();
     if (path.isEmpty()) return failedToWrite("file", "the system names no folder for it");
     if (!QDir().mkpath(QFileInfo(path).path())) return failedToWrite(path, "its folder cannot be created");
-    return file.open(mode | QIODevice::Unbuffered) || failedToWrite(path, file.errorString());
+    mode |= QIODevice::Unbuffered;
+    return (permissions ? file.open(mode, *permissions) : file.open(mode)) ||
+           failedToWrite(path, file.errorString());
 }
 
 // From the system, so that processes forked from one another draw different names.
@@ -86,8 +89,14 @@ bool replaceFile(const QString& path, const QByteArray& content, FileAccess acce
     }
     // New only: two programs saving at once each write a copy of their own.
     QFile copy(path + unfinishedMark + uniqueSuffix());
+#ifdef Q_OS_WIN
+    // Permissions given at creation would write a list of access rights of its own here.
     if (!openForWriting(copy, QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    // Before the first byte, so that nobody else can read it in between.
+#else
+    // At creation, because a file opened before a later change of permissions can still be read through.
+    if (!openForWriting(copy, QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) return false;
+#endif
+    // Again before the first byte, where the system's mask took some of them at creation.
     bool written = !permissions || copy.setPermissions(*permissions);
     written = written && copy.write(content) == content.size();
     QString reason = copy.errorString();

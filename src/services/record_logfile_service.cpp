@@ -95,8 +95,12 @@ void RecordLogfileService::recordConfig() {
 }
 
 bool RecordLogfileService::launchLog(LogLine line) {
+    const auto& serialNumber = store_.sInstall_PAC_III.auc8Serial_Number_PAC;
+    const Bytes serialBytes(serialNumber.begin(), serialNumber.end());
+    if (serialBytes != loggedSerialNumber_) line = LogLine::FirstOfRun;
+    loggedSerialNumber_ = serialBytes;
     return files_.addLineToLog(
-        store_.sInstall_PAC_III.auc8Serial_Number_PAC,
+        serialNumber,
         [this] { return logCells(store_, [](const auto& item) { return item.toCSVHeader(); }); },
         logCells(store_, [](const auto& item) { return item.toCSVContent(); }), line);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/file_writer.h"
 
 namespace kelvio {
@@ -27,6 +29,9 @@ private:
     FileWriter files_;
     PacValues& store_;
     Timer logTimer_;
+    // Whose log the last line went to: the first line into another one may follow a line that a killed run
+    // left open there.
+    std::optional<Bytes> loggedSerialNumber_;
 };
 
 }  // namespace kelvio

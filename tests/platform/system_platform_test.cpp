@@ -2,10 +2,17 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <vector>
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -79,6 +86,43 @@ TEST(ProtectedFile, AKilledWriteLeavesTheOldLoginAndACopyForTheOwnerAloneThatALa
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_TRUE(QFile::exists(ownCopy));
     EXPECT_EQ(laterStart.value("token"), "older");
+}
+
+// From here on, the process dies at its first change of a file's permissions.
+void dieAtAChangeOfPermissions() {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    const std::vector<unsigned> calls{
+#ifdef __NR_chmod
+        __NR_chmod,
+#endif
+        __NR_fchmod, __NR_fchmodat};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, calls[i], std::uint8_t(calls.size() - i), 0));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    const sock_fprog program{std::uint16_t(filter.size()), filter.data()};
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
+}
+
+// Someone who opens the copy in the instant after its creation keeps reading it after the login is written.
+TEST(ProtectedFile, ItsCopyIsForTheOwnerAloneFromItsCreationOn) {
+    const TestPlatform machine;
+    const QString path = machine.folders.protectedStore;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    const pid_t child = fork();
+    if (child == 0) {
+        umask(022);
+        dieAtAChangeOfPermissions();
+        _exit(ProtectedFile(path).setValue("token", "secret") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const QStringList copies = QFileInfo(path).dir().entryList({"relay-login.*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << "exit status " << status;
+    EXPECT_EQ(QFileInfo(QFileInfo(path).dir().filePath(copies[0])).permissions().toInt() & 0x77, 0)
+        << "group and others";
 }
 
 TEST(ProtectedFile, AWriteThatCannotBeDoneFailsAloudAndKeepsTheOldLogin) {

@@ -196,6 +196,20 @@ TEST_F(Recording, ALineThatAKilledRunCutShortKeepsToItself) {
     }
 }
 
+TEST_F(Recording, TheFirstLineForAnotherHeatPumpAlsoEndsALineThatAKilledRunLeftOpen) {
+    const QString otherLog = machine.makerFile("log_corvane_pacK 43.csv");
+    putFile(otherLog, "date;A : x;\n2026-03-15T10:29:57.000;1");
+    start(3);
+    setSerialNumber("K 43");
+    machine.clock.advance(6s);
+    recorder.endRecording();
+    const QStringList lines = QString(contentOf(otherLog)).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.mid(0, 2), QStringList({"date;A : x;", "2026-03-15T10:29:57.000;1"}));
+    EXPECT_THAT(lines[2].toStdString(), StartsWith("2026-03-15T10:30:03.000;"));
+    EXPECT_THAT(lines[3].toStdString(), StartsWith("2026-03-15T10:30:06.000;"));
+}
+
 TEST_F(Recording, ASerialNumberCannotLeaveItsFileName) {
     const std::pair<std::string_view, QString> cases[] = {
         {"", ""},
