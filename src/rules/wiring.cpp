@@ -54,16 +54,32 @@ ZoneWiring::ZoneWiring(PacValues& store) : store_(store) {
         Row& row = rows_[index];
         row.output = WiredOutput::of(entry);
         if (index < zoneCount) {
-            const S_PARAM_ZX* group = groupOf(store, entry.RattachementCassette);
-            if (!group || group->bGroupeActif != 0) row.attachment = entry.RattachementCassette;
-            if (!rulingGroup(store, row.attachment) && entry.TypeEmmetteur >= EmitterType::Ducted)
-                resetToFloor(entry);
+            holdAttachment(index, entry.RattachementCassette);
             row.active = isZonePending(store, index);
         } else {
             row.active = entry.bGroupeActif == 1;
         }
         fitOutput(row);
     }
+}
+
+void ZoneWiring::followGroups() {
+    for (int zone = 0; zone < zoneCount; ++zone) {
+        const S_PARAM_ZX* group = groupOf(store_, rows_[zone].attachment);
+        if (!group || group->bGroupeActif != 0) continue;
+        holdAttachment(zone, rows_[zone].attachment);
+        fitOutput(rows_[zone]);
+    }
+}
+
+// As the table opens: a zone behind a group that is off is autonomous, with no emitter that only a group
+// can feed. The record keeps its attachment until the table is validated.
+void ZoneWiring::holdAttachment(int zone, int attachment) {
+    S_PARAM_ZX& entry = workingEntry(store_, zone);
+    const S_PARAM_ZX* group = groupOf(store_, attachment);
+    rows_[zone].attachment = !group || group->bGroupeActif != 0 ? attachment : Attachment::Autonomous;
+    if (!rulingGroup(store_, rows_[zone].attachment) && entry.TypeEmmetteur >= EmitterType::Ducted)
+        resetToFloor(entry);
 }
 
 void ZoneWiring::modificationRegroupement(int zone, int attachment) {

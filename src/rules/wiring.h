@@ -47,12 +47,15 @@ public:
 
     // Also writes the attachment, and the emitter that follows from it, into the zone's record.
     void modificationRegroupement(int zone, int attachment);
+    // A zone whose group has been switched off under the table is autonomous again, as at opening.
+    void followGroups();
 
     // Why the table cannot be accepted, if anything is wrong with it.
     std::optional<Key> refusal() const;
     void commit();
 
 private:
+    void holdAttachment(int zone, int attachment);
     bool sharesAnOutput() const;
     bool hasOwnWater(int entry) const;
     bool passesVerificationLoiEau() const;

@@ -28,9 +28,12 @@ ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int n
     : Page(context, "MODE_RAFRAICHISSEMENT"_key),
       modeFroid_(workingEntry(store(), numZone).bModeFroid == 1),
       temperatureEau_(temperatureEau) {
-    const bool hasZones = pendingRegulationType(store()) <= RegulationType::BufferMultiZone;
+    // The type settles the opening water, and again on OK whether the zone leaves its group.
+    const auto hasZones = [this] {
+        return pendingRegulationType(store()) <= RegulationType::BufferMultiZone;
+    };
     const int coldest = coldestCoolingWater(typeEmetteur);
-    if (hasZones) temperatureEau_ = std::max(temperatureEau_, coldest);
+    if (hasZones()) temperatureEau_ = std::max(temperatureEau_, coldest);
 
     if (hasCoolingSettings(typeEmetteur)) {
         const int warmest = typeEmetteur == EmitterType::Floor ? Warmest : WarmestForAir;
@@ -43,7 +46,7 @@ ModeRafraichissementPage::ModeRafraichissementPage(const Context& context, int n
         S_PARAM_ZX& entry = workingEntry(store(), numZone);
         entry.bModeFroid = modeFroid_;
         entry.u4ConsigneTeauFroid = temperatureEau_ - Coldest;
-        if (hasZones && numZone < zoneCount) entry.RattachementCassette = Attachment::Autonomous;
+        if (hasZones() && numZone < zoneCount) entry.RattachementCassette = Attachment::Autonomous;
         report(modeFroid_);
         announce();
         close();

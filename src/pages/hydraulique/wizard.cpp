@@ -11,6 +11,7 @@
 #include "pages/multi_zones/grouping.h"
 #include "pages/multi_zones/power_split.h"
 #include "pages/multi_zones/wiring_tables.h"
+#include "services/services.h"
 
 namespace kelvio {
 namespace {
@@ -39,10 +40,14 @@ ConfigHydrauliqueStep1Page::ConfigHydrauliqueStep1Page(const Context& context)
       cascade_(storedCascade(store())),
       appointActif_(store().sOption_PAC_III.TypeAppoint != BackupType::None),
       resistanceTerminaison_(isTerminated(store(), Bus::Cascade)),
-      regroupement_(hasActiveGroup(store())) {
+      regroupement_(hasActiveGroup(store())),
+      parameters_(services().writes, store().sParam_PAC_III) {
     beginInstallation(store());
     announce();
-    onUpdate([this] { settleRegulationType(store()); });
+    onUpdate([this] {
+        settleRegulationType(store());
+        if (parameters_.answered()) resistanceTerminaison_ = isTerminated(store(), Bus::Cascade);
+    });
 
     setContent(columns(leftColumn(), rightColumn()));
     setFooter(when(typeIs({BufferTwoZones}), warningLine("CIRCULATEURS_PILOTES"_key, Qt::AlignLeft)));

@@ -3,6 +3,7 @@
 #include "paccom/pac_values.h"
 #include "pages/kit/page.h"
 #include "rules/installation.h"
+#include "services/outstanding_writes.h"
 
 namespace kelvio {
 
@@ -30,6 +31,7 @@ private:
     bool appointActif_;
     bool resistanceTerminaison_;
     bool regroupement_;
+    AnswerWatch parameters_;  // the cascade resistor's record
 };
 
 }  // namespace kelvio

@@ -87,6 +87,7 @@ Control* MultiZonesGroupePage::groupRow(Group& group) {
 MultiZonesSoloPage::MultiZonesSoloPage(const Context& context, const Text& titre)
     : WiringPage(context, titre, "Attention"), wiring_(store()) {
     announce();
+    onUpdate([this] { wiring_.followGroups(); });
 
     Controls rows;
     for (int zone = 0; zone < zoneCount; ++zone) rows.push_back(zoneRow(zone));

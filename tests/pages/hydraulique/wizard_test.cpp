@@ -116,6 +116,16 @@ TEST_F(Wizard, CommissionsACascadeOnATankWithABoiler) {
     EXPECT_EQ(heatPump.sParam_Zx_III[0].u8LoiDeau, fanCoilLaw);
 }
 
+TEST_F(Wizard, ARefusedCascadeTerminationIsShownAndSentOff) {
+    openWizard(2).next("NOMBRE_PAC", 2);
+    app.heatPump.spoilAnswer(Fault::Kept);
+    app.tap("RESISTANCE_TERMINAISON").tap("YES").validate();
+    EXPECT_THAT(sent(), ElementsAre(14));
+    EXPECT_EQ(app.update().valueOf("RESISTANCE_TERMINAISON"), "OFF");
+    app.validate();
+    EXPECT_EQ(heatPump.sParam_PAC_III.bConfigCascade120R, 0);
+}
+
 TEST_F(Wizard, CommissionsAnExternalTank) {
     openWizard(2).choose("TYPE_REGULATION", "EXTERNE_BALLON").tap("COURBE_LOI_DEAU");
     typePoint(25, "70");

@@ -266,6 +266,24 @@ TEST_F(Zone, AGroupCoolsOnlyWithAnEmitterAndAHeatPumpThatCan) {
     EXPECT_THAT(app.sent(), IsEmpty());
 }
 
+TEST_F(Zone, TheTypeOnValidationDecidesWhetherACooledZoneLeavesItsGroup) {
+    using namespace RegulationType;
+    const struct {
+        int opening, validating, attachment;
+    } cases[] = {{BufferMultiZone, Slave, Attachment::GroupA},
+                 {Slave, BufferMultiZone, Attachment::Autonomous}};
+    for (const auto& expected : cases) {
+        arrange([&](PacValues& values) {
+            values.sParam_PAC_III.TypeRegul = expected.opening;
+            values.sParam_Zx_III[3].RattachementCassette = Attachment::GroupA;
+        });
+        app.open<ModeRafraichissementPage>(3, FanCoil, 12, [](bool) {});
+        download([&](PacValues& values) { values.sParam_PAC_III.TypeRegul = expected.validating; });
+        app.validate();
+        EXPECT_EQ(zones[3].RattachementCassette, expected.attachment) << &expected - cases;
+    }
+}
+
 TEST_F(Zone, ALawIsTypedIntoItsBoxesAndKeptOnlyOnValidation) {
     openWizard(2).tap("Salon").tap("COURBE_LOI_DEAU");
     typePoint(25, "449");

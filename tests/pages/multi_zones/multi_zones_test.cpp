@@ -200,6 +200,22 @@ TEST_F(MultiZone, TheTableOffersTheGroupsThatADownloadSwitchesOn) {
     EXPECT_THAT(itemsOf(attachment), ElementsAre(app.words("AUTONOME")));
 }
 
+TEST_F(MultiZone, AZoneWhoseGroupADownloadSwitchesOffIsSentAutonomous) {
+    arrange([](PacValues& values) {
+        values.sParam_Zx_III[8].bGroupeActif = values.sParam_Zx_III[0].RattachementCassette = 1;
+        values.sParam_Zx_III[8].TypeEmmetteur = values.sParam_Zx_III[0].TypeEmmetteur = Ducted;
+    });
+    openZonesOfGroups();
+    download([](PacValues& values) { values.sParam_Zx_III[8].bGroupeActif = 0; });
+    EXPECT_EQ(app.valueOf(cell("RATTACHEMENT", "Salon")), app.words("AUTONOME"));
+
+    app.validate().validate();
+    EXPECT_THAT(sent(), ElementsAre(14, 13));
+    const S_PARAM_ZX& salon = heatPump.sParam_Zx_III[0];
+    EXPECT_THAT((std::array{salon.RattachementCassette, salon.TypeEmmetteur}), ElementsAre(0, Floor));
+    EXPECT_EQ(salon.u8LoiDeau, floorLaw);
+}
+
 TEST_F(MultiZone, AZoneBehindAGroupThatADownloadTurnsIntoASubStationChoosesItsOwnEmitter) {
     arrange([](PacValues& values) {
         values.sParam_Zx_III[8].bGroupeActif = values.sParam_Zx_III[0].RattachementCassette = 1;
