@@ -395,22 +395,24 @@ TEST(SerialTransport, WritesBareFramesOnlyAfterTheControllerHasPaused) {
               QString::number(lastChunk.toMSecsSinceEpoch()));
 }
 
-TEST(SerialTransport, ACommandReplacesOnlyItsOwnKind) {
+// A read takes the place of the same read still queued; a write is never merged.
+TEST(SerialTransport, AReadReplacesOnlyItsOwnKind) {
     Transport bench(Link::Usb);
     bench.open();
-    bench.send(SC_PROG_ECS::build(bench.store));
     bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
+    bench.send(SC_PROG_ECS::build(bench.store));
     bench.send(SC_RECUP_GENERAL::build(bench.store, LIEN_COM::CommunicationBoard));
     bench.send(SC_RECUP_GENERAL::build(bench.store, LIEN_COM::RegulationBoard));
+    bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
     bench.store.au8Prog_ECS_III[0][0] = 0x14;
     bench.send(SC_PROG_ECS::build(bench.store));
-    bench.advance(999ms);
+    bench.advance(1249ms);
 
-    EXPECT_EQ(bench.controller.received.at(0).ctrl, CONTROL::Write);
+    EXPECT_EQ(bench.controller.received.at(1).ctrl, CONTROL::Write);
     EXPECT_EQ(bench.controller.values.au8Prog_ECS_III[0][0], 0x14);
-    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 17/18", "4: 17/18", "2: 6/0", "4: 6/0"));
+    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 17/18", "4: 17/18", "2: 6/0", "4: 6/0", "4: 17/18"));
     EXPECT_THAT(bench.outcomes, ElementsAre(Pair(Done, 150ms), Pair(Done, 150ms), Pair(Done, 400ms),
-                                            Pair(Done, 650ms), Pair(Done, 900ms)));
+                                            Pair(Done, 650ms), Pair(Done, 900ms), Pair(Done, 1150ms)));
 }
 
 TEST(SerialTransport, WhoWaitsForAnAnswer) {

@@ -117,12 +117,14 @@ void QueuedTransport::queue(const Frame& frame, bool noWait, Completer<SendResul
     wakePump();
 }
 
+// A write is what the user did, and reaches the heat pump even when another of its kind follows; only a
+// page's own repeat takes the place of its copy.
 void QueuedTransport::enqueue(Commande command) {
+    const bool merges = settings_.supersedes && command.trame.ctrl != CONTROL::Write;
     const auto isReplaced = [&](const Commande& queued) {
-        return sameKind(queued.trame, command.trame) &&
-               (settings_.supersedes || queued.repeatOf == command.repeatOf);
+        return sameKind(queued.trame, command.trame) && (merges || queued.repeatOf == command.repeatOf);
     };
-    const bool replaces = settings_.supersedes || command.repeatOf;
+    const bool replaces = merges || command.repeatOf;
     const auto slot = replaces ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
     if (slot == queue_.end()) return queue_.push_back(std::move(command));
 
