@@ -415,6 +415,37 @@ TEST(SerialTransport, AReadReplacesOnlyItsOwnKind) {
                                             Pair(Done, 650ms), Pair(Done, 900ms), Pair(Done, 1150ms)));
 }
 
+// The read that took an earlier one's place goes out before a write queued between them.
+TEST(SerialTransport, AMergedReadIsAnsweredAtItsPlaceInTheQueue) {
+    Transport bench(Link::Usb);
+    bench.open();
+    std::vector<Frame> answers;
+    bench.controller.intercept = [&](const Frame& request) {
+        answers.push_back(answerTo(request, bench.controller.values));
+        return true;
+    };
+    const auto answerLast = [&] {
+        bench.advance(1s);
+        bench.controller.send(answers.back());
+        settle();
+    };
+    bench.send(bench.hotWater());
+    bench.advance(200ms);
+    bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
+    bench.store.au8Prog_ECS_III[0][0] = 0x14;
+    bench.send(SC_PROG_ECS::build(bench.store));
+    bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
+    answerLast();
+    answerLast();
+    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 16/9", "4: 17/18"));
+    EXPECT_EQ(bench.store.au8Prog_ECS_III[0][0], 0x14);
+
+    // The write's answer is lost: the user's value stays.
+    bench.advance(6s);
+    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 17/18"));
+    EXPECT_EQ(bench.store.au8Prog_ECS_III[0][0], 0x14);
+}
+
 TEST(SerialTransport, WhoWaitsForAnAnswer) {
     Transport bench(Link::Usb);
     bench.open();

@@ -129,6 +129,8 @@ void QueuedTransport::enqueue(Commande command) {
     if (slot == queue_.end()) return queue_.push_back(std::move(command));
 
     command.completers.insert(command.completers.begin(), slot->completers.begin(), slot->completers.end());
+    // A read is answered at the place of the one it replaces, before the writes queued since.
+    if (merges) command.request = slot->request;
     *slot = std::move(command);
 }
 
