@@ -395,7 +395,8 @@ TEST(SerialTransport, WritesBareFramesOnlyAfterTheControllerHasPaused) {
               QString::number(lastChunk.toMSecsSinceEpoch()));
 }
 
-// A read takes the place of the same read still queued; a write is never merged.
+// A read, or an acknowledgement of the self-update, takes the place of the same one still queued; a write is
+// never merged.
 TEST(SerialTransport, AReadReplacesOnlyItsOwnKind) {
     Transport bench(Link::Usb);
     bench.open();
@@ -406,13 +407,17 @@ TEST(SerialTransport, AReadReplacesOnlyItsOwnKind) {
     bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
     bench.store.au8Prog_ECS_III[0][0] = 0x14;
     bench.send(SC_PROG_ECS::build(bench.store));
-    bench.advance(1249ms);
+    bench.send(SC_UPLOAD_APK_GENERAL::build(bench.store));
+    bench.send(SC_UPLOAD_APK_GENERAL::build(bench.store));
+    bench.advance(1999ms);
 
     EXPECT_EQ(bench.controller.received.at(1).ctrl, CONTROL::Write);
     EXPECT_EQ(bench.controller.values.au8Prog_ECS_III[0][0], 0x14);
-    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 17/18", "4: 17/18", "2: 6/0", "4: 6/0", "4: 17/18"));
-    EXPECT_THAT(bench.outcomes, ElementsAre(Pair(Done, 150ms), Pair(Done, 150ms), Pair(Done, 400ms),
-                                            Pair(Done, 650ms), Pair(Done, 900ms), Pair(Done, 1150ms)));
+    EXPECT_THAT(bench.takeReceived(),
+                ElementsAre("4: 17/18", "4: 17/18", "2: 6/0", "4: 6/0", "4: 17/18", "2: 2/0"));
+    EXPECT_THAT(bench.outcomes,
+                ElementsAre(Pair(Done, 150ms), Pair(Done, 150ms), Pair(Done, 400ms), Pair(Done, 650ms),
+                            Pair(Done, 900ms), Pair(Done, 1150ms), Pair(Done, 1400ms), Pair(Done, 1400ms)));
 }
 
 // The read that took an earlier one's place goes out before a write queued between them.

@@ -118,9 +118,11 @@ void QueuedTransport::queue(const Frame& frame, bool noWait, Completer<SendResul
 }
 
 // A write is what the user did, and reaches the heat pump even when another of its kind follows; only a
-// page's own repeat takes the place of its copy.
+// page's own repeat takes the place of its copy. The self-update's acknowledgements are alike: one says it
+// all.
 void QueuedTransport::enqueue(Commande command) {
-    const bool merges = settings_.supersedes && command.trame.ctrl != CONTROL::Write;
+    const bool merges = settings_.supersedes && (command.trame.ctrl != CONTROL::Write ||
+                                                 command.trame.com == CommandCode::SelfUpdate);
     const auto isReplaced = [&](const Commande& queued) {
         return sameKind(queued.trame, command.trame) && (merges || queued.repeatOf == command.repeatOf);
     };
