@@ -395,22 +395,60 @@ TEST(SerialTransport, WritesBareFramesOnlyAfterTheControllerHasPaused) {
               QString::number(lastChunk.toMSecsSinceEpoch()));
 }
 
-TEST(SerialTransport, ACommandReplacesOnlyItsOwnKind) {
+// A read, or an acknowledgement of the self-update, takes the place of the same one still queued; a write is
+// never merged.
+TEST(SerialTransport, AReadReplacesOnlyItsOwnKind) {
     Transport bench(Link::Usb);
     bench.open();
-    bench.send(SC_PROG_ECS::build(bench.store));
     bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
+    bench.send(SC_PROG_ECS::build(bench.store));
     bench.send(SC_RECUP_GENERAL::build(bench.store, LIEN_COM::CommunicationBoard));
     bench.send(SC_RECUP_GENERAL::build(bench.store, LIEN_COM::RegulationBoard));
+    bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
     bench.store.au8Prog_ECS_III[0][0] = 0x14;
     bench.send(SC_PROG_ECS::build(bench.store));
-    bench.advance(999ms);
+    bench.send(SC_UPLOAD_APK_GENERAL::build(bench.store));
+    bench.send(SC_UPLOAD_APK_GENERAL::build(bench.store));
+    bench.advance(1999ms);
 
-    EXPECT_EQ(bench.controller.received.at(0).ctrl, CONTROL::Write);
+    EXPECT_EQ(bench.controller.received.at(1).ctrl, CONTROL::Write);
     EXPECT_EQ(bench.controller.values.au8Prog_ECS_III[0][0], 0x14);
-    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 17/18", "4: 17/18", "2: 6/0", "4: 6/0"));
-    EXPECT_THAT(bench.outcomes, ElementsAre(Pair(Done, 150ms), Pair(Done, 150ms), Pair(Done, 400ms),
-                                            Pair(Done, 650ms), Pair(Done, 900ms)));
+    EXPECT_THAT(bench.takeReceived(),
+                ElementsAre("4: 17/18", "4: 17/18", "2: 6/0", "4: 6/0", "4: 17/18", "2: 2/0"));
+    EXPECT_THAT(bench.outcomes,
+                ElementsAre(Pair(Done, 150ms), Pair(Done, 150ms), Pair(Done, 400ms), Pair(Done, 650ms),
+                            Pair(Done, 900ms), Pair(Done, 1150ms), Pair(Done, 1400ms), Pair(Done, 1400ms)));
+}
+
+// The read that took an earlier one's place goes out before a write queued between them.
+TEST(SerialTransport, AMergedReadIsAnsweredAtItsPlaceInTheQueue) {
+    Transport bench(Link::Usb);
+    bench.open();
+    std::vector<Frame> answers;
+    bench.controller.intercept = [&](const Frame& request) {
+        answers.push_back(answerTo(request, bench.controller.values));
+        return true;
+    };
+    const auto answerLast = [&] {
+        bench.advance(1s);
+        bench.controller.send(answers.back());
+        settle();
+    };
+    bench.send(bench.hotWater());
+    bench.advance(200ms);
+    bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
+    bench.store.au8Prog_ECS_III[0][0] = 0x14;
+    bench.send(SC_PROG_ECS::build(bench.store));
+    bench.send(SC_PROG_ECS::build(bench.store, CONTROL::Read));
+    answerLast();
+    answerLast();
+    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 16/9", "4: 17/18"));
+    EXPECT_EQ(bench.store.au8Prog_ECS_III[0][0], 0x14);
+
+    // The write's answer is lost: the user's value stays.
+    bench.advance(6s);
+    EXPECT_THAT(bench.takeReceived(), ElementsAre("4: 17/18"));
+    EXPECT_EQ(bench.store.au8Prog_ECS_III[0][0], 0x14);
 }
 
 TEST(SerialTransport, WhoWaitsForAnAnswer) {

@@ -117,16 +117,22 @@ void QueuedTransport::queue(const Frame& frame, bool noWait, Completer<SendResul
     wakePump();
 }
 
+// A write is what the user did, and reaches the heat pump even when another of its kind follows; only a
+// page's own repeat takes the place of its copy. The self-update's acknowledgements are alike: one says it
+// all.
 void QueuedTransport::enqueue(Commande command) {
+    const bool merges = settings_.supersedes && (command.trame.ctrl != CONTROL::Write ||
+                                                 command.trame.com == CommandCode::SelfUpdate);
     const auto isReplaced = [&](const Commande& queued) {
-        return sameKind(queued.trame, command.trame) &&
-               (settings_.supersedes || queued.repeatOf == command.repeatOf);
+        return sameKind(queued.trame, command.trame) && (merges || queued.repeatOf == command.repeatOf);
     };
-    const bool replaces = settings_.supersedes || command.repeatOf;
+    const bool replaces = merges || command.repeatOf;
     const auto slot = replaces ? std::ranges::find_if(queue_, isReplaced) : queue_.end();
     if (slot == queue_.end()) return queue_.push_back(std::move(command));
 
     command.completers.insert(command.completers.begin(), slot->completers.begin(), slot->completers.end());
+    // A read is answered at the place of the one it replaces, before the writes queued since.
+    if (merges) command.request = slot->request;
     *slot = std::move(command);
 }
 

@@ -20,7 +20,7 @@ struct LinkSettings {
     bool logsQueuing = false;
     bool logsReceiving = false;
     bool honoursNoWait = false;
-    bool supersedes = false;         // a command takes the place of a queued one of the same kind
+    bool supersedes = false;  // a command that writes nothing takes the place of a queued one of its kind
     bool updatesUnanswered = false;  // frames of the self-update wait for no answer
 };
 

@@ -359,6 +359,36 @@ TEST(InstallerSettings, AnAnswerToAnEarlierPageNeverUndoesALaterOne) {
     }
 }
 
+TEST(HotWaterSettings, AnAnswerToAnEarlierPageLeavesTheFieldsOfTheLaterOnes) {
+    App app = installation();
+    app.heatPump.answerDelay = 1500ms;
+    go(app, {hotWater, advanced, "ECS_SOLAIRE"}).tap("ETAT_ECS_SOLAIRE", "YES").validate().wait(200ms);
+    app.choose(valveTime, "1 min 17 sec").validate().wait(1600ms);
+    // The solar page's answer has come, the advanced page's has not.
+    app.choose("DEMANDE_FORCEE_DEBUT_CYCLE", "YES").validate().wait(10s);
+
+    for (const PacValues* values : {&app.store(), &app.controller()}) {
+        EXPECT_EQ(values->sParam_ECS_III.bSolaire, 1);
+        EXPECT_EQ(values->sParam_ECS_III.Time_Bascul_V3V_ECS, 77);
+        EXPECT_EQ(values->sParam_ECS_III.bModeGestionHysteresis, 0);
+    }
+}
+
+TEST(HotWaterSettings, TheAntiLegionellaCycleOutlivesAnOlderAnswer) {
+    App app = installation();
+    app.heatPump.answerDelay = 1500ms;
+    go(app, {hotWater}).choose("DEMANDE_FORCEE_DEBUT_CYCLE", "YES").validate().wait(200ms);
+    app.tap(hotWater).tap("CYCLE_ANTILEGIONELLOSE").tap("ACTIVER_ANTILEGIONEL", "NO").validate().wait(1600ms);
+    // The hot-water page's answer has come, the cycle's has not.
+    app.back().tap(hotWater);
+    EXPECT_EQ(app.valueOf("CYCLE_ANTILEGIONELLOSE"), "OFF");
+    app.validate().wait(10s);
+    for (const PacValues* values : {&app.store(), &app.controller()}) {
+        EXPECT_EQ(values->sParam_ECS_III.bAntiLegionnel, 0);
+        EXPECT_EQ(values->sParam_ECS_III.bModeGestionHysteresis, 0);
+    }
+}
+
 TEST(Wattmeter, ANewOneIsThreePhaseUnlessToldOtherwise) {
     App app = installation(Model::Torix, [](PacValues& pump) { pump.sOption_PAC_III.CoeffComptagePW = 0; });
     go(app, {"WATTMETRE"}).tap("YES").validate();

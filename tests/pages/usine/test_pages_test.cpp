@@ -72,6 +72,16 @@ TEST(ComponentTestPage, EveryPressKeepsItsOwnTimers) {
     EXPECT_TRUE(app.wait(5s).has(turn(" (Z1)")));
 }
 
+// On the cable too, where a read takes the place of the same read still queued.
+TEST(ComponentTestPage, EveryPressReachesTheHeatPump) {
+    for (const bool embedded : {false, true}) {
+        App app = connected({.embedded = embedded});
+        app.open<TestComposantPage>().sent();
+        app.tap(circulators).tap(relay).wait(2s);
+        EXPECT_THAT(app.sent(), ElementsAre(IsFrame(22, 5, Bytes{0}), IsFrame(22, 5, Bytes{14}))) << embedded;
+    }
+}
+
 TEST(ComponentTestPage, EveryWayOutStopsTheTestModeWhileThereIsALink) {
     App app =
         connected([](PacValues& values) { values.cyclRegT1.sStatutPac.au16Liste_Erreur_En_Cours[0] = 23; });
